@@ -1,0 +1,18 @@
+#include "engine/backends/headless/HeadlessLoop.h"
+
+#include "engine/core/World.h"
+
+#include <cmath>
+
+namespace engine {
+
+void HeadlessLoop::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) world_.RunFrame(frameSeconds_);
+}
+
+void HeadlessLoop::RunSeconds(double seconds) {
+    // A small tolerance keeps 1.0 s from becoming 61 frames through rounding.
+    RunFrames(static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-9)));
+}
+
+}  // namespace engine
