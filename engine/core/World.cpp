@@ -150,6 +150,7 @@ std::vector<GameObject*> World::RootObjects() const {
 
 void World::SetApplicationPaused(bool paused) {
     applicationPaused_ = paused;
+    audio_->paused = paused;  // a game in the background is silent
     const size_t count = objects_.size();
     for (size_t i = 0; i < count; ++i) {
         GameObject* object = objects_[i].get();

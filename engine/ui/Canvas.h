@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+// The root of a UI tree. Its rectangle is always the whole 1280x720 reference screen, which the
+// renderer scales to the window. Widgets belong to their nearest canvas; a canvas with a higher
+// sort order draws on top of (and takes pointer hits before) one with a lower order.
+class Canvas : public Component {
+public:
+    static constexpr glm::vec2 kReferenceSize{1280.0f, 720.0f};
+    static constexpr Rect ScreenRect() { return {glm::vec2(0.0f), kReferenceSize}; }
+
+    int sortOrder = 0;
+};
+
+}  // namespace engine

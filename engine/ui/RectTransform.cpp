@@ -1,0 +1,29 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    const glm::vec2 low = parentRect.position + anchorMin * parentRect.size;
+    const glm::vec2 high = parentRect.position + anchorMax * parentRect.size;
+    const glm::vec2 size = (high - low) + sizeDelta;
+    const glm::vec2 pivotPoint = low + (high - low) * pivot + anchoredPosition;
+    return {pivotPoint - size * pivot, size};
+}
+
+Rect RectTransform::ScreenRect() const { return ScreenRectOf(&gameObject()); }
+
+Rect RectTransform::NodeRect(const GameObject& node, const Rect& parentRect) {
+    if (node.GetComponent<Canvas>()) return Canvas::ScreenRect();
+    if (const RectTransform* rect = node.GetComponent<RectTransform>()) return rect->RectIn(parentRect);
+    return parentRect;
+}
+
+Rect RectTransform::ScreenRectOf(const GameObject* node) {
+    if (!node) return Canvas::ScreenRect();
+    return NodeRect(*node, ScreenRectOf(node->parent()));
+}
+
+}  // namespace engine
