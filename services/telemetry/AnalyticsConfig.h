@@ -1,0 +1,11 @@
+#pragma once
+
+#include "services/telemetry/DependencyStatus.h"
+
+#include <filesystem>
+
+// How the analytics services run: filled by the app from its command line, set directly by tests.
+struct AnalyticsConfig {
+    std::filesystem::path eventsFile;  // JSON lines are appended here; empty keeps them in memory only
+    DependencyStatus firebaseDependency = DependencyStatus::Available;  // what the Firebase check answers
+};

@@ -1,0 +1,68 @@
+#include "services/telemetry/EventLog.h"
+
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Single-line JSON with a space after every colon and comma. Text that is not valid UTF-8 is
+// written with replacement characters rather than refused.
+void AppendJson(std::string& out, const Json& value) {
+    if (value.is_object()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, member] : value.items()) {
+            if (!first) out += ", ";
+            first = false;
+            out += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+            out += ": ";
+            AppendJson(out, member);
+        }
+        out += '}';
+    } else if (value.is_array()) {
+        out += '[';
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out += ", ";
+            AppendJson(out, value[i]);
+        }
+        out += ']';
+    } else {
+        out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+}  // namespace
+
+bool EventLog::OpenFile(const std::filesystem::path& path) {
+    file_.open(path, std::ios::out | std::ios::app);
+    return file_.is_open();
+}
+
+void EventLog::Write(std::string_view service, std::string_view event, nlohmann::ordered_json params) {
+    EventRecord record{time_.frameCount(), std::round(time_.time() * 1000.0) / 1000.0, std::string(service),
+                       std::string(event), std::move(params)};
+    if (file_.is_open()) file_ << ToJsonLine(record) << std::endl;
+    records_.push_back(std::move(record));
+}
+
+bool EventLog::Contains(std::string_view event, std::string_view service) const {
+    for (const EventRecord& record : records_) {
+        if (record.event == event && (service.empty() || record.service == service)) return true;
+    }
+    return false;
+}
+
+std::string EventLog::ToJsonLine(const EventRecord& record) {
+    Json line;
+    line["frame"] = record.frame;
+    line["t"] = record.t;
+    line["service"] = record.service;
+    line["event"] = record.event;
+    line["params"] = record.params;
+    std::string out;
+    AppendJson(out, line);
+    return out;
+}
