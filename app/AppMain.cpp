@@ -1,0 +1,97 @@
+#include "app/AppMain.h"
+
+#include "app/CommandLine.h"
+#include "app/LogFile.h"
+#include "app/ScenarioRunner.h"
+#include "app/ScenarioScript.h"
+#include "app/TemporaryFolder.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+namespace app {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+std::optional<ScenarioScript> ReadScript(const std::filesystem::path& file, std::ostream& err) {
+    std::ifstream in(file);
+    if (!in) {
+        err << "trailbus: cannot read the script " << file.string() << '\n';
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ScenarioScript script = ScenarioScript::Parse(text.str());
+    for (const std::string& error : script.errors) err << file.string() << ": " << error << '\n';
+    if (!script.ok()) return std::nullopt;
+    return script;
+}
+
+}  // namespace
+
+int RunTrailbus(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const SceneRegistration& registerScenes) {
+    std::string error;
+    std::optional<CommandLine> options = CommandLine::Parse(args, error);
+    if (!options) {
+        err << "trailbus: " << error << "\n" << CommandLine::Usage();
+        return kBadUsage;
+    }
+    if (options->help) {
+        out << CommandLine::Usage();
+        return 0;
+    }
+    if (!options->headless) out << "The desktop window is not built yet; running headless.\n";
+
+    // The script is read and checked whole before anything starts, so a typo costs no run.
+    std::optional<ScenarioScript> script;
+    if (options->script) {
+        script = ReadScript(*options->script, err);
+        if (!script) return kBadUsage;
+    }
+
+    std::unique_ptr<TemporaryFolder> temporary;
+    std::filesystem::path dataFolder;
+    if (options->dataDir || !script) {
+        dataFolder = engine::ResolveDataFolder(options->dataDir);
+    } else {
+        temporary = TemporaryFolder::Create(error);
+        if (!temporary) {
+            err << "trailbus: " << error << "; pass --data-dir\n";
+            return kBadUsage;
+        }
+        dataFolder = temporary->path();
+    }
+
+    engine::Log log;
+    log.AddSink(engine::Log::StderrSink());
+    std::unique_ptr<LogFile> logFile;
+    if (options->logPath) {
+        logFile = LogFile::Open(log, *options->logPath, error);
+        if (!logFile) {
+            err << "trailbus: " << error << '\n';
+            return kBadUsage;
+        }
+    }
+
+    GameApp game(log, *options, dataFolder, registerScenes);
+    if (!script) {
+        game.RunHeadless(options->frames);
+        return 0;
+    }
+    ScenarioRunner runner(game.world(), out, std::filesystem::absolute(*options->script).parent_path());
+    ScenarioOutcome outcome = runner.Run(*script);
+    if (outcome.status == ScenarioOutcome::Status::Passed) {
+        out << options->script->string() << ": passed\n";
+    } else {
+        err << options->script->string() << ": " << outcome.message << '\n';
+    }
+    return outcome.ExitCode();
+}
+
+}  // namespace app

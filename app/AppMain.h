@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/GameApp.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The whole program: reads the command line, starts the game and either plays a scenario script or
+// runs headless for a number of frames. Returns the exit status: 0 done (or every expect held), 1 an
+// expect failed, 2 a bad option or a script error.
+int RunTrailbus(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const SceneRegistration& registerScenes = RegisterScenes);
+
+}  // namespace app

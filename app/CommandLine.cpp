@@ -1,0 +1,110 @@
+#include "app/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& out) {
+    auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return status == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: trailbus [--headless] [--script FILE] [--data-dir DIR] [--events PATH] [--log PATH]\n"
+           "                [--seed N] [--frames N] [--firebase-dependency available|unavailable] [--help]\n"
+           "  --headless             run without a window\n"
+           "  --script FILE          play a scenario script and exit 0 when every expect held,\n"
+           "                         1 when one failed, 2 when the script has an error\n"
+           "  --data-dir DIR         folder for progress and logs (a script run without it uses a\n"
+           "                         fresh temporary folder)\n"
+           "  --events PATH          where analytics events are written (default DIR/events.jsonl)\n"
+           "  --log PATH             also write every log line to PATH\n"
+           "  --seed N               seed of the game's random numbers (default 1)\n"
+           "  --frames N             frames a headless run without a script plays (default 600)\n"
+           "  --firebase-dependency  what the Firebase dependency check answers (default available)\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = std::string(arg.substr(equals + 1));
+            arg = arg.substr(0, equals);
+        }
+        auto flag = [&](bool& target) {
+            if (inlineValue) {
+                error = fmt::format("{} takes no value", arg);
+                return false;
+            }
+            target = true;
+            return true;
+        };
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 == args.size()) {
+                error = fmt::format("{} needs a value", arg);
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        bool ok = true;
+        if (arg == "--headless") {
+            ok = flag(options.headless);
+        } else if (arg == "--help") {
+            ok = flag(options.help);
+        } else if (arg == "--script" || arg == "--data-dir" || arg == "--events" || arg == "--log") {
+            ok = value(text);
+            if (ok && text.empty()) {
+                error = fmt::format("{} needs a path", arg);
+                ok = false;
+            }
+            std::optional<std::filesystem::path>& target = arg == "--script"     ? options.script
+                                                           : arg == "--data-dir" ? options.dataDir
+                                                           : arg == "--events"   ? options.eventsPath
+                                                                                 : options.logPath;
+            if (ok) target = text;
+        } else if (arg == "--seed") {
+            ok = value(text);
+            if (ok && !ParseNumber(text, options.seed)) {
+                error = fmt::format("--seed takes a whole number of 0 or more, not '{}'", text);
+                ok = false;
+            }
+        } else if (arg == "--frames") {
+            ok = value(text);
+            if (ok && (!ParseNumber(text, options.frames) || options.frames < 0)) {
+                error = fmt::format("--frames takes a whole number of 0 or more, not '{}'", text);
+                ok = false;
+            }
+        } else if (arg == "--firebase-dependency") {
+            ok = value(text);
+            if (ok && text != "available" && text != "unavailable") {
+                error = fmt::format("--firebase-dependency takes available or unavailable, not '{}'", text);
+                ok = false;
+            }
+            options.firebaseDependency =
+                text == "available" ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+        } else {
+            error = arg.starts_with("-") ? fmt::format("unknown option {}", arg)
+                                         : fmt::format("unexpected argument '{}'", arg);
+            ok = false;
+        }
+        if (!ok) return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace app

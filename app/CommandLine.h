@@ -1,0 +1,32 @@
+#pragma once
+
+#include "services/telemetry/DependencyStatus.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// How the game was started: trailbus [--headless] [--script FILE] [--data-dir DIR] [--events PATH]
+// [--log PATH] [--seed N] [--frames N] [--firebase-dependency STATUS] [--help].
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> eventsPath;  // else events.jsonl in the data folder
+    std::optional<std::filesystem::path> logPath;
+    uint64_t seed = 1;
+    int frames = 600;                                                   // headless runs without a script
+    DependencyStatus firebaseDependency = DependencyStatus::Available;  // what the Firebase check answers
+
+    // `args` are the arguments after the program name; "--name value" and "--name=value" both work.
+    // A bad option returns nothing and puts a message for the player in `error`.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "app/GameApp.h"
+
+#include "engine/backends/headless/HeadlessLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Device.h"
+#include "engine/prefs/PrefsStore.h"
+#include "services/telemetry/AnalyticsServices.h"
+#include "services/telemetry/firebasecall.h"
+
+namespace app {
+
+GameApp::GameApp(engine::Log& log, const CommandLine& options, const std::filesystem::path& dataFolder,
+                 const SceneRegistration& registerScenes)
+    : prefs_(engine::PrefsStore::Open(dataFolder / "prefs.sqlite3", log)),
+      world_(std::make_unique<engine::World>(log, *prefs_, options.seed)) {
+    world_->device().persistentDataPath = dataFolder;
+    registerScenes(world_->scenes());
+    CreateSurvivingServices(options, dataFolder);
+}
+
+GameApp::~GameApp() = default;
+
+void GameApp::CreateSurvivingServices(const CommandLine& options, const std::filesystem::path& dataFolder) {
+    // The analytics services come first: the hub's dependency check reports through them.
+    engine::GameObject& analytics = world_->CreateObject("AnalyticsServices");
+    world_->DontDestroyOnLoad(analytics);
+    AnalyticsServices& services = analytics.AddComponent<AnalyticsServices>();
+    services.config.eventsFile = options.eventsPath.value_or(dataFolder / "events.jsonl");
+    services.config.firebaseDependency = options.firebaseDependency;
+
+    engine::GameObject& hub = world_->CreateObject("firebasecall");
+    world_->DontDestroyOnLoad(hub);
+    hub.AddComponent<firebasecall>();
+}
+
+void GameApp::RunHeadless(int frames) {
+    if (world_->scenes().sceneCountInBuildSettings() > 0) {
+        world_->scenes().LoadScene(0);
+    } else {
+        world_->log().Info("No scene is built yet; running the start-up services only.");
+    }
+    engine::HeadlessLoop(*world_).RunFrames(frames);
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/GameScenes.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace engine {
+class Log;
+class PrefsStore;
+class SceneManager;
+class World;
+}  // namespace engine
+
+namespace app {
+
+using SceneRegistration = std::function<void(engine::SceneManager&)>;
+
+// The game as it starts, in the window and in the scenario runner alike: the progress store in the
+// data folder, the world, the scenes of the build, and the services that survive every scene,
+// created before the first scene loads. Nothing runs until the first frame.
+class GameApp {
+  public:
+    // `log` must outlive the app.
+    GameApp(engine::Log& log, const CommandLine& options, const std::filesystem::path& dataFolder,
+            const SceneRegistration& registerScenes = RegisterScenes);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    engine::World& world() { return *world_; }
+
+    // Loads scene 0 when the build has one, then plays `frames` headless frames.
+    void RunHeadless(int frames);
+
+  private:
+    void CreateSurvivingServices(const CommandLine& options, const std::filesystem::path& dataFolder);
+
+    std::unique_ptr<engine::PrefsStore> prefs_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "app/GameScenes.h"
+
+#include "engine/core/SceneManager.h"
+
+namespace app {
+
+void RegisterScenes(engine::SceneManager& /*scenes*/) {}
+
+}  // namespace app

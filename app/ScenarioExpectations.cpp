@@ -1,0 +1,91 @@
+#include "app/ScenarioExpectations.h"
+
+#include "app/ScenarioEvents.h"
+#include "app/ScenarioValues.h"
+#include "app/SceneQuery.h"
+#include "engine/core/Assert.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+namespace {
+
+using Kind = ScenarioCommandKind;
+
+std::optional<Mismatch> CheckActive(const engine::World& world, const std::string& name, bool active) {
+    const engine::GameObject* object = FindScenarioObject(world, name);
+    std::string_view wanted = active ? "active" : "inactive";
+    if (!object) return Mismatch{std::string(wanted), fmt::format("no object '{}'", name)};
+    if (object->ActiveInHierarchy() == active) return std::nullopt;
+    if (active && object->ActiveSelf())
+        return Mismatch{std::string(wanted), "inactive (a parent is inactive)"};
+    return Mismatch{std::string(wanted), active ? "inactive" : "active"};
+}
+
+std::optional<Mismatch> CheckText(const engine::World& world, const std::string& name,
+                                  const ScriptToken& text) {
+    const engine::GameObject* object = FindScenarioObject(world, name);
+    if (!object) return Mismatch{text.Written(), fmt::format("no object '{}'", name)};
+    const engine::Text* widget = object->GetComponent<engine::Text>();
+    if (!widget) return Mismatch{text.Written(), fmt::format("'{}' has no text widget", name)};
+    if (widget->text == text.text) return std::nullopt;
+    return Mismatch{text.Written(), ScriptToken{ScriptToken::Type::String, widget->text}.Written()};
+}
+
+std::optional<Mismatch> CheckPref(const engine::World& world, const std::string& key,
+                                  const ScriptToken* value) {
+    std::optional<engine::PrefsStore::Value> stored = world.prefs().Find(key);
+    std::string wanted = value ? value->Written() : "no value";
+    if (!stored) return value ? std::optional<Mismatch>(Mismatch{wanted, "no value"}) : std::nullopt;
+    if (value && PrefMatches(*stored, *value)) return std::nullopt;
+    return Mismatch{wanted, PrefText(*stored)};
+}
+
+std::optional<Mismatch> CheckTimescale(const engine::World& world, double scale) {
+    // The engine keeps a float; the script's decimal is compared as the float it would be set to.
+    double expected = static_cast<float>(scale);
+    double actual = world.time().timeScale();
+    if (std::abs(actual - expected) <= 1e-9 * std::max(std::abs(actual), std::abs(expected)))
+        return std::nullopt;
+    return Mismatch{FloatText(static_cast<float>(expected)), FloatText(static_cast<float>(actual))};
+}
+
+}  // namespace
+
+std::optional<Mismatch> ScenarioExpectations::Check(const ScenarioCommand& command,
+                                                    const engine::World& world) {
+    const std::vector<ScriptToken>& args = command.args;
+    switch (command.kind) {
+        case Kind::ExpectActive:
+            return CheckActive(world, args[0].text, true);
+        case Kind::ExpectInactive:
+            return CheckActive(world, args[0].text, false);
+        case Kind::ExpectText:
+            return CheckText(world, args[0].text, args[1]);
+        case Kind::ExpectPref:
+            return CheckPref(world, args[0].text, &args[1]);
+        case Kind::ExpectNoPref:
+            return CheckPref(world, args[0].text, nullptr);
+        case Kind::ExpectEvent:
+        case Kind::ExpectNoEvent: {
+            std::optional<std::string> service;
+            if (args.size() > 1) service = args[1].text;
+            return ScenarioEvents::Check(args[0].text, service, command.kind == Kind::ExpectEvent);
+        }
+        case Kind::ExpectTimescale:
+            return CheckTimescale(world, args[0].floatValue);
+        default:
+            break;
+    }
+    TB_CHECK(false, "only expect lines are checked");
+    return std::nullopt;
+}
+
+}  // namespace app

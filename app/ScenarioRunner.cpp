@@ -1,0 +1,233 @@
+#include "app/ScenarioRunner.h"
+
+#include "app/ScenarioDumps.h"
+#include "app/ScenarioEvents.h"
+#include "app/ScenarioExpectations.h"
+#include "app/ScenarioValues.h"
+#include "app/SceneQuery.h"
+#include "engine/core/Assert.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/WebRequests.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Button.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace app {
+namespace {
+
+using Kind = ScenarioCommandKind;
+
+std::string SceneCount(const engine::SceneManager& scenes) {
+    int count = scenes.sceneCountInBuildSettings();
+    return count == 0 ? "no scene is built" : fmt::format("the build has scenes 0 to {}", count - 1);
+}
+
+std::string_view DrivingAxis(std::string_view input) {
+    if (input == "throttle") return engine::kAxisThrottle;
+    if (input == "brake") return engine::kAxisBrake;
+    if (input == "steer") return engine::kAxisSteer;
+    TB_CHECK(input == "handbrake", "the parser lets only driving inputs through");
+    return engine::kAxisHandbrake;
+}
+
+bool IsClickable(const engine::GameObject& object, const engine::Button& button) {
+    return object.ActiveInHierarchy() && button.IsActiveAndEnabled() && button.interactable;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& out, std::filesystem::path baseFolder)
+    : world_(world), loop_(world), out_(out), baseFolder_(std::move(baseFolder)) {
+    sceneLoadedListener_ =
+        world_.scenes().sceneLoaded.AddListener([this](const std::string&) { ++scenesLoaded_; });
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    world_.scenes().sceneLoaded.RemoveListener(sceneLoadedListener_);
+}
+
+ScenarioOutcome ScenarioRunner::Run(const ScenarioScript& script) {
+    TB_CHECK(script.ok(), "a script with errors must not be run");
+    for (const ScenarioCommand& command : script.commands) {
+        if (std::optional<ScenarioOutcome> ended = Execute(command)) return *ended;
+    }
+    return {};
+}
+
+std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& command) {
+    const std::vector<ScriptToken>& args = command.args;
+    std::optional<std::string> error;
+    switch (command.kind) {
+        case Kind::PrefsSet:
+            WritePref(world_.prefs(), args[0].text, args[1]);
+            break;
+        case Kind::PrefsDelete:
+            world_.prefs().DeleteKey(args[0].text);
+            break;
+        case Kind::PrefsClear:
+            world_.prefs().DeleteAll();
+            break;
+        case Kind::DeviceMemory:
+            world_.device().systemMemorySize = args[0].intValue;
+            break;
+        case Kind::DeviceNetwork:
+            world_.device().internetReachability = args[0].text == "on"
+                                                       ? engine::NetworkReachability::ReachableViaLocalArea
+                                                       : engine::NetworkReachability::NotReachable;
+            break;
+        case Kind::SceneByIndex:
+            error = LoadScene(args[0].intValue);
+            break;
+        case Kind::SceneByName:
+            if (std::optional<int> index = world_.scenes().BuildIndexOf(args[0].text)) {
+                error = LoadScene(*index);
+            } else {
+                error = fmt::format("no scene named '{}' in the build ({})", args[0].text,
+                                    SceneCount(world_.scenes()));
+            }
+            break;
+        case Kind::Wait:
+            // The same rounding as the headless loop, so "wait 1.0" is 60 frames and not 61.
+            RunFrames(static_cast<int>(std::ceil(args[0].floatValue / loop_.frameSeconds() - 1e-9)));
+            break;
+        case Kind::Frames:
+            RunFrames(args[0].intValue);
+            break;
+        case Kind::Click:
+            error = Click(args[0].text);
+            break;
+        case Kind::Hold:
+            heldAxes_[std::string(DrivingAxis(args[0].text))] = static_cast<float>(args[1].floatValue);
+            break;
+        case Kind::PlaceAt:
+        case Kind::Place:
+            error = Place(command);
+            break;
+        case Kind::AppPause:
+            world_.SetApplicationPaused(true);
+            break;
+        case Kind::AppResume:
+            world_.SetApplicationPaused(false);
+            break;
+        case Kind::ExpectActive:
+        case Kind::ExpectInactive:
+        case Kind::ExpectText:
+        case Kind::ExpectPref:
+        case Kind::ExpectNoPref:
+        case Kind::ExpectEvent:
+        case Kind::ExpectNoEvent:
+        case Kind::ExpectTimescale: {
+            if (std::optional<Mismatch> mismatch = ScenarioExpectations::Check(command, world_))
+                return ScenarioOutcome::Failed(command, *mismatch);
+            break;
+        }
+        case Kind::EventsClear:
+            ScenarioEvents::Clear();
+            break;
+        case Kind::DumpPrefs:
+            ScenarioDumps::Prefs(world_.prefs(), out_);
+            break;
+        case Kind::DumpTree:
+            if (args.empty()) {
+                ScenarioDumps::Tree(world_, nullptr, out_);
+            } else if (const engine::GameObject* root = FindScenarioObject(world_, args[0].text)) {
+                ScenarioDumps::Tree(world_, root, out_);
+            } else {
+                error = fmt::format("no object '{}'", args[0].text);
+            }
+            break;
+        case Kind::WebServe:
+            error = ServeFile(args[0].text, args[1].text);
+            break;
+        case Kind::AdsFill:
+        case Kind::AdsFinish:
+        case Kind::AdsClose:
+        case Kind::Remote:
+        case Kind::DriveTo:
+            error = fmt::format("'{}' is not available in this build", command.name);
+            break;
+    }
+    if (error) return ScenarioOutcome::Error(command, *error);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::LoadScene(int buildIndex) {
+    engine::SceneManager& scenes = world_.scenes();
+    if (buildIndex >= scenes.sceneCountInBuildSettings())
+        return fmt::format("no scene has build index {} ({})", buildIndex, SceneCount(scenes));
+    int loadedBefore = scenesLoaded_;
+    scenes.LoadScene(buildIndex);
+    for (int frame = 0; frame < kSceneLoadFrameLimit && scenesLoaded_ == loadedBefore; ++frame) RunFrames(1);
+    if (scenesLoaded_ == loadedBefore)
+        return fmt::format("the scene did not load within {} frames", kSceneLoadFrameLimit);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::Click(const std::string& name) {
+    if (name.starts_with("tag:")) {
+        engine::GameObject* object = FindScenarioObject(world_, name);
+        engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        if (button && IsClickable(*object, *button) && button->Press()) return std::nullopt;
+        return fmt::format("no active, interactable button has the tag '{}'", name.substr(4));
+    }
+    for (engine::GameObject* object : AllObjects(world_)) {
+        engine::Button* button = object->GetComponent<engine::Button>();
+        if (!button || !IsClickable(*object, *button)) continue;
+        if ((object->name == name || button->onClick.HasListenerLabelled(name)) && button->Press())
+            return std::nullopt;
+    }
+    return fmt::format("no active, interactable button is named '{}' or bound to it", name);
+}
+
+std::optional<std::string> ScenarioRunner::Place(const ScenarioCommand& command) {
+    const std::string& name = command.args[0].text;
+    engine::GameObject* object = FindScenarioObject(world_, name);
+    // The bus is found by its tag as well as by its name: "place Player ..." moves it.
+    if (!object && !name.starts_with("tag:")) object = world_.FindWithTag(name);
+    if (!object) return fmt::format("no object '{}'", name);
+
+    glm::vec3 position;
+    glm::quat rotation = object->transform.rotation();
+    if (command.kind == ScenarioCommandKind::PlaceAt) {
+        const engine::GameObject* target = FindScenarioObject(world_, command.args[1].text);
+        if (!target) return fmt::format("no object '{}' to place '{}' at", command.args[1].text, name);
+        position = target->transform.position();
+        rotation = target->transform.rotation();
+    } else {
+        position =
+            glm::vec3(command.args[1].floatValue, command.args[2].floatValue, command.args[3].floatValue);
+        if (command.args.size() > 4)
+            rotation = engine::Transform::FromEuler(
+                glm::vec3(0.0f, static_cast<float>(command.args[4].floatValue), 0.0f));
+    }
+    if (engine::RigidBody* body = object->GetComponent<engine::RigidBody>()) {
+        body->Teleport(position, rotation);
+    } else {
+        object->transform.SetPositionAndRotation(position, rotation);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::ServeFile(const std::string& url, const std::string& file) {
+    std::filesystem::path path = baseFolder_ / file;  // an absolute file name replaces the folder
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(path, code)) return fmt::format("no file {}", path.string());
+    world_.web().ServeFile(url, path);
+    return std::nullopt;
+}
+
+void ScenarioRunner::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        for (const auto& [axis, value] : heldAxes_) world_.input().SetAxis(axis, value);
+        loop_.RunFrames(1);
+    }
+}
+
+}  // namespace app

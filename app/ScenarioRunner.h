@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/ScenarioOutcome.h"
+#include "app/ScenarioScript.h"
+#include "engine/backends/headless/HeadlessLoop.h"
+#include "engine/core/SceneEvent.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// Plays a parsed scenario against a running game the way a player would: frame by frame, with
+// clicks, held driving inputs and moves between frames, checking each `expect` as it comes.
+class ScenarioRunner {
+  public:
+    // `out` receives the dumps; relative file names of `web serve` are read from `baseFolder`.
+    // The world must outlive the runner.
+    ScenarioRunner(engine::World& world, std::ostream& out, std::filesystem::path baseFolder);
+    ~ScenarioRunner();
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+
+    // Runs a script that parsed without errors; stops at the first failed expect or the first line
+    // that cannot be carried out.
+    ScenarioOutcome Run(const ScenarioScript& script);
+
+  private:
+    static constexpr int kSceneLoadFrameLimit = 60;
+
+    std::optional<ScenarioOutcome> Execute(const ScenarioCommand& command);
+    std::optional<std::string> LoadScene(int buildIndex);
+    std::optional<std::string> Click(const std::string& name);
+    std::optional<std::string> Place(const ScenarioCommand& command);
+    std::optional<std::string> ServeFile(const std::string& url, const std::string& file);
+    // Frames of the loop's length, with the held driving inputs applied before each.
+    void RunFrames(int count);
+
+    engine::World& world_;
+    engine::HeadlessLoop loop_;
+    std::ostream& out_;
+    std::filesystem::path baseFolder_;
+    std::map<std::string, float> heldAxes_;
+    engine::SceneEvent<const std::string&>::ListenerId sceneLoadedListener_ = 0;
+    int scenesLoaded_ = 0;
+};
+
+}  // namespace app

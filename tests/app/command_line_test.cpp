@@ -1,0 +1,224 @@
+#include "app/AppMain.h"
+#include "app/CommandLine.h"
+#include "app/LogFile.h"
+#include "app/TemporaryFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/Device.h"
+#include "engine/prefs/PrefsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
+    std::string error;
+    std::optional<CommandLine> options = CommandLine::Parse(
+        {"--headless", "--script", "a.tbs", "--data-dir=/d", "--events", "/e.jsonl", "--log=/l.txt", "--seed",
+         "42", "--frames=7", "--firebase-dependency", "unavailable"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_FALSE(options->help);
+    EXPECT_EQ(options->script, fs::path("a.tbs"));
+    EXPECT_EQ(options->dataDir, fs::path("/d"));
+    EXPECT_EQ(options->eventsPath, fs::path("/e.jsonl"));
+    EXPECT_EQ(options->logPath, fs::path("/l.txt"));
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->frames, 7);
+    EXPECT_EQ(options->firebaseDependency, DependencyStatus::UnavailableOther);
+
+    options = CommandLine::Parse({}, error);
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->headless);
+    EXPECT_EQ(options->seed, 1u);
+    EXPECT_EQ(options->frames, 600);
+    EXPECT_EQ(options->firebaseDependency, DependencyStatus::Available);
+}
+
+TEST(CommandLine, BadOptionsSayWhatIsWrong) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--fast"}, "unknown option --fast"},
+        {{"level3"}, "unexpected argument 'level3'"},
+        {{"--script"}, "--script needs a value"},
+        {{"--script="}, "--script needs a path"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--seed", "-1"}, "--seed takes a whole number"},
+        {{"--frames", "ten"}, "--frames takes a whole number"},
+        {{"--frames", "-5"}, "--frames takes a whole number"},
+        {{"--firebase-dependency", "maybe"}, "available or unavailable, not 'maybe'"},
+    };
+    for (const auto& [args, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+        EXPECT_NE(error.find(message), std::string::npos) << args[0] << " -> " << error;
+    }
+}
+
+TEST(LogFile, HearsEveryLineAlsoWhileTheLogIsSwitchedOff) {
+    std::string error;
+    std::unique_ptr<TemporaryFolder> folder = TemporaryFolder::Create(error);
+    ASSERT_TRUE(folder) << error;
+    engine::Log log;
+    {
+        std::unique_ptr<LogFile> file = LogFile::Open(log, folder->path() / "run.log", error);
+        ASSERT_TRUE(file) << error;
+        log.Info("first");
+        log.SetEnabled(false);
+        log.Warning("while off");
+    }
+    log.Info("after the file closed");
+    EXPECT_EQ(ReadFile(folder->path() / "run.log"), "first\n[warning] while off\n");
+    EXPECT_FALSE(LogFile::Open(log, folder->path() / "missing" / "run.log", error));
+    EXPECT_NE(error.find("missing"), std::string::npos);
+}
+
+TEST(TemporaryFolder, IsRemovedWithItsContents) {
+    std::string error;
+    fs::path path;
+    {
+        std::unique_ptr<TemporaryFolder> folder = TemporaryFolder::Create(error);
+        ASSERT_TRUE(folder) << error;
+        path = folder->path();
+        std::ofstream(path / "file") << "x";
+        EXPECT_TRUE(fs::is_directory(path));
+    }
+    EXPECT_FALSE(fs::exists(path));
+}
+
+// Runs the program with its output captured.
+class TrailbusRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        folder = TemporaryFolder::Create(error);
+        ASSERT_TRUE(folder) << error;
+    }
+
+    int Run(std::vector<std::string> args, const SceneRegistration& scenes = RegisterScenes) {
+        out.str("");
+        err.str("");
+        return RunTrailbus(args, out, err, scenes);
+    }
+
+    fs::path WriteScript(const std::string& text) {
+        fs::path path = folder->path() / "test.tbs";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::unique_ptr<TemporaryFolder> folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(TrailbusRun, HelpAndBadOptions) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out.str().find("usage: trailbus"), std::string::npos);
+
+    EXPECT_EQ(Run({"--headless", "--seed", "x"}), 2);
+    EXPECT_NE(err.str().find("--seed takes a whole number"), std::string::npos);
+    EXPECT_NE(err.str().find("usage: trailbus"), std::string::npos);
+
+    EXPECT_EQ(Run({"--headless", "--script", (folder->path() / "none.tbs").string()}), 2);
+    EXPECT_NE(err.str().find("cannot read the script"), std::string::npos);
+
+    EXPECT_EQ(Run({"--headless", "--log", (folder->path() / "no" / "log.txt").string(), "--frames", "0",
+                   "--data-dir", folder->path().string()}),
+              2);
+    EXPECT_NE(err.str().find("cannot write the log file"), std::string::npos);
+}
+
+TEST_F(TrailbusRun, ABadScriptRunsNothingAndNamesEveryBadLine) {
+    fs::path data = folder->path() / "data";
+    fs::path script = WriteScript("prefs set Ran 1\nfly away\nframes\n");
+    EXPECT_EQ(Run({"--headless", "--script", script.string(), "--data-dir", data.string()}), 2);
+    EXPECT_NE(err.str().find("line 2: unknown command 'fly'"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("line 3: missing N"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(data / "prefs.sqlite3"));
+}
+
+TEST_F(TrailbusRun, ExitStatusTellsPassedFailedAndScriptError) {
+    fs::path script = WriteScript("prefs set A 1\nexpect pref A 1\n");
+    EXPECT_EQ(Run({"--headless", "--script", script.string()}), 0) << err.str();
+    EXPECT_NE(out.str().find("passed"), std::string::npos);
+
+    script = WriteScript("prefs set A 1\nexpect pref A 2\nexpect pref A 1\n");
+    EXPECT_EQ(Run({"--headless", "--script", script.string()}), 1);
+    EXPECT_NE(err.str().find("line 2: expect pref A 2\n  expected: 2\n  found:    1"), std::string::npos)
+        << err.str();
+
+    script = WriteScript("scene Nowhere\n");
+    EXPECT_EQ(Run({"--headless", "--script", script.string()}), 2);
+    EXPECT_NE(err.str().find("line 1: scene Nowhere\n  error: no scene named 'Nowhere'"), std::string::npos)
+        << err.str();
+}
+
+TEST_F(TrailbusRun, AScriptWithoutDataDirPlaysInAFreshFolderRemovedAtExit) {
+    fs::path seen;
+    auto scenes = [&seen](engine::SceneManager& manager) {
+        manager.Register("Splash", [&seen](engine::World& world) {
+            seen = world.device().persistentDataPath;
+            world.prefs().SetInt("SplashBuilt", 1);
+        });
+    };
+    fs::path script = WriteScript("expect no-pref SplashBuilt\nscene 0\nexpect pref SplashBuilt 1\n");
+    EXPECT_EQ(Run({"--headless", "--script", script.string()}, scenes), 0) << err.str();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen, folder->path());
+    EXPECT_FALSE(fs::exists(seen));
+}
+
+TEST_F(TrailbusRun, HeadlessWithoutScriptLoadsSceneZeroAndKeepsProgressInTheDataFolder) {
+    int built = 0;
+    auto scenes = [&built](engine::SceneManager& manager) {
+        manager.Register("Splash", [&built](engine::World& world) {
+            ++built;
+            world.prefs().SetInt("SplashBuilt", 1);
+        });
+    };
+    fs::path data = folder->path() / "data";
+    fs::create_directories(data);
+    EXPECT_EQ(Run({"--headless", "--data-dir", data.string(), "--frames", "30"}, scenes), 0) << err.str();
+    EXPECT_EQ(built, 1);
+
+    engine::Log log;
+    std::unique_ptr<engine::PrefsStore> prefs = engine::PrefsStore::Open(data / "prefs.sqlite3", log);
+    EXPECT_EQ(prefs->GetInt("SplashBuilt"), 1);
+    EXPECT_NE(ReadFile(data / "events.jsonl").find("\"event\": \"set_analytics_collection\""),
+              std::string::npos);
+}
+
+TEST_F(TrailbusRun, EventsGoWhereToldAndFollowTheFirebaseAnswer) {
+    fs::path data = folder->path() / "data";
+    fs::create_directories(data);
+    fs::path events = folder->path() / "events.jsonl";
+    fs::path logFile = folder->path() / "log.txt";
+    // Without --headless the run says that there is no window yet and runs headless all the same.
+    EXPECT_EQ(Run({"--data-dir", data.string(), "--frames", "30", "--events", events.string(), "--log",
+                   logFile.string(), "--firebase-dependency", "unavailable"}),
+              0);
+    EXPECT_FALSE(fs::exists(data / "events.jsonl"));
+    EXPECT_TRUE(fs::exists(events));
+    EXPECT_EQ(ReadFile(events).find("set_analytics_collection"), std::string::npos);
+    EXPECT_NE(ReadFile(logFile).find("No scene is built yet"), std::string::npos);
+    EXPECT_NE(ReadFile(logFile).find("Could not resolve all Firebase dependencies"), std::string::npos);
+    EXPECT_NE(out.str().find("desktop window is not built yet"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,420 @@
+#include "app/GameApp.h"
+#include "app/ScenarioRunner.h"
+#include "app/ScenarioScript.h"
+#include "app/TemporaryFolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/WebRequests.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "services/telemetry/firebasecall.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+// Writes what the player's inputs were during each frame's Update, then lets go of the throttle the
+// way a window losing focus would, so only a runner that holds inputs before every frame keeps it.
+class InputWatcher : public engine::Component {
+  public:
+    void Update() override {
+        world().prefs().SetFloat("SeenThrottle", world().input().GetAxis(engine::kAxisThrottle));
+        world().prefs().SetFloat("SeenSteer", world().input().GetAxis(engine::kAxisSteer));
+    }
+    void LateUpdate() override { world().input().SetAxis(engine::kAxisThrottle, 0.0f); }
+};
+
+class PauseWatcher : public engine::Component {
+  public:
+    void OnApplicationPause(bool paused) override { world().prefs().SetInt("Paused", paused ? 1 : 0); }
+};
+
+class FinishLine : public engine::Component {
+  public:
+    void OnTriggerEnter(engine::Collider& other) override {
+        if (other.gameObject().CompareTag("Player")) world().prefs().SetInt("Finished", 1);
+    }
+};
+
+engine::Button& AddButton(engine::World& world, engine::GameObject& parent, const std::string& name,
+                          const std::string& operation, std::function<void()> onClick) {
+    engine::Button& button = world.CreateObject(name, &parent).AddComponent<engine::Button>();
+    button.onClick.AddListener(std::move(onClick), operation);
+    return button;
+}
+
+// A canvas whose play button counts clicks into a label, stores them and reports them to the hub; a
+// locked button; an inactive panel; a watcher of inputs and app pauses; a bus (tagged, not named,
+// "Player") resting on the ground, and a finish trigger away from it.
+void BuildTestScene(engine::World& world) {
+    engine::GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::Text& status = world.CreateObject("Status", &canvas).AddComponent<engine::Text>();
+    status.text = world.prefs().GetString("Greeting", "Ready");
+    engine::Button& play = AddButton(world, canvas, "PlayButton", "StartGame", [&world, &status] {
+        int clicks = world.prefs().GetInt("Clicks") + 1;
+        world.prefs().SetInt("Clicks", clicks);
+        status.text = "Clicked " + std::to_string(clicks);
+        if (firebasecall::Instance)
+            firebasecall::Instance->Event("start_clicked", "count", std::to_string(clicks));
+    });
+    play.gameObject().tag = "MenuButton";
+    AddButton(world, canvas, "LockedButton", "Unlock", [&world] {
+        world.prefs().SetInt("Unlocked", 1);
+    }).interactable = false;
+
+    engine::GameObject& panel = world.CreateObject("Panel", &canvas);
+    AddButton(world, panel, "CloseButton", "ClosePanel", [&panel] { panel.SetActive(false); });
+    world.CreateObject("PanelText", &panel).AddComponent<engine::Text>().text = "Hidden";
+    panel.SetActive(false);
+
+    engine::GameObject& watcher = world.CreateObject("Watcher");
+    watcher.AddComponent<InputWatcher>();
+    watcher.AddComponent<PauseWatcher>();
+    world.CreateObject("Marker").tag = "Respawn";
+
+    engine::GameObject& ground = world.CreateObject("Ground");
+    ground.transform.SetPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<engine::BoxCollider>().size = {100.0f, 1.0f, 100.0f};
+    engine::GameObject& bus = world.CreateObject("Bus");
+    bus.tag = "Player";
+    bus.transform.SetPosition({0.0f, 1.0f, 0.0f});
+    bus.AddComponent<engine::RigidBody>().mass = 8000.0f;
+    bus.AddComponent<engine::BoxCollider>().size = {2.0f, 2.0f, 6.0f};
+    engine::GameObject& finish = world.CreateObject("FinishZone");
+    finish.tag = "Finish";
+    finish.transform.SetPosition({20.0f, 1.0f, 10.0f});
+    finish.transform.SetEulerAngles({0.0f, 45.0f, 0.0f});
+    engine::BoxCollider& zone = finish.AddComponent<engine::BoxCollider>();
+    zone.size = {4.0f, 2.0f, 8.0f};
+    zone.isTrigger = true;
+    finish.AddComponent<FinishLine>();
+}
+
+void RegisterTestScenes(engine::SceneManager& scenes) {
+    scenes.Register("TestScene", BuildTestScene);
+    scenes.Register("OtherScene", [](engine::World& world) { world.CreateObject("OtherRoot"); });
+}
+
+class ScenarioRunnerTest : public ::testing::Test {
+  protected:
+    ScenarioRunnerTest() {
+        std::string error;
+        folder = TemporaryFolder::Create(error);
+        log.AddSink(
+            [this](engine::LogLevel level, std::string_view line) {
+                if (level == engine::LogLevel::Error) errors.emplace_back(line);
+            },
+            true);
+        game = std::make_unique<GameApp>(log, CommandLine{}, folder->path(), RegisterTestScenes);
+    }
+
+    ~ScenarioRunnerTest() override {
+        game.reset();
+        for (const std::string& error : errors) ADD_FAILURE() << "unexpected error log: " << error;
+    }
+
+    // Plays a script that must parse; what the dumps print lands in `out`.
+    ScenarioOutcome Play(std::string_view source) {
+        ScenarioScript script = ScenarioScript::Parse(source);
+        for (const std::string& error : script.errors) ADD_FAILURE() << error;
+        ScenarioRunner runner(world(), out, folder->path());
+        return runner.Run(script);
+    }
+
+    engine::World& world() { return game->world(); }
+
+    std::unique_ptr<TemporaryFolder> folder;
+    engine::Log log;
+    std::vector<std::string> errors;
+    std::unique_ptr<GameApp> game;
+    std::ostringstream out;
+};
+
+#define EXPECT_PASSES(outcome)                                                       \
+    do {                                                                             \
+        ScenarioOutcome played = (outcome);                                          \
+        EXPECT_EQ(played.status, ScenarioOutcome::Status::Passed) << played.message; \
+    } while (false)
+
+TEST_F(ScenarioRunnerTest, ClicksReachAButtonByItsNameItsOperationOrItsTag) {
+    EXPECT_PASSES(Play(R"(
+        scene TestScene
+        expect text Status "Ready"
+        click PlayButton
+        expect text Status "Clicked 1"
+        click StartGame
+        click tag:MenuButton
+        expect text Status "Clicked 3"
+        expect pref Clicks 3
+    )"));
+}
+
+TEST_F(ScenarioRunnerTest, AClickThatAPlayerCouldNotMakeIsAScriptError) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"click LockedButton", "no active, interactable button is named 'LockedButton' or bound to it"},
+        {"click Unlock", "no active, interactable button is named 'Unlock' or bound to it"},
+        {"click ClosePanel", "no active, interactable button is named 'ClosePanel' or bound to it"},
+        {"click Status", "no active, interactable button is named 'Status' or bound to it"},
+        {"click tag:Respawn", "no active, interactable button has the tag 'Respawn'"},
+    };
+    for (const auto& [line, error] : cases) {
+        ScenarioOutcome outcome = Play("scene TestScene\n" + line + "\nprefs set After 1\n");
+        EXPECT_EQ(outcome.status, ScenarioOutcome::Status::ScriptError) << line;
+        EXPECT_EQ(outcome.message, "line 2: " + line + "\n  error: " + error);
+        EXPECT_EQ(outcome.ExitCode(), 2);
+    }
+    EXPECT_FALSE(world().prefs().HasKey("Unlocked"));
+    EXPECT_FALSE(world().prefs().HasKey("After")) << "the run stops at the first error";
+}
+
+TEST_F(ScenarioRunnerTest, AFailedExpectNamesItsLineWhatWasExpectedAndWhatWasFound) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"expect active Panel", "active", "inactive"},
+        {"expect active PanelText", "active", "inactive (a parent is inactive)"},
+        {"expect inactive Canvas", "inactive", "active"},
+        {"expect active Nowhere", "active", "no object 'Nowhere'"},
+        {"expect active tag:Checkpoint", "active", "no object 'tag:Checkpoint'"},
+        {R"(expect text Status "Go")", R"("Go")", R"("Ready")"},
+        {R"(expect text Marker "Go")", R"("Go")", "'Marker' has no text widget"},
+        {"expect pref Clicks 1", "1", "no value"},
+        {"expect no-pref Seeded", "no value", "7"},
+        {"expect timescale 0.5", "0.5", "1.0"},
+        {"expect event start_clicked", "event start_clicked", "not logged; last events: "},
+        {"expect event set_analytics_collection adjust", "event set_analytics_collection from adjust",
+         "not logged; last events: "},
+        {"expect no-event set_analytics_collection", "no event set_analytics_collection",
+         "set_analytics_collection logged by firebase at frame "},
+    };
+    for (const auto& [line, expected, found] : cases) {
+        ScenarioOutcome outcome = Play("scene TestScene\nprefs set Seeded 7\nwait 0.5\n" + line + "\n");
+        EXPECT_EQ(outcome.status, ScenarioOutcome::Status::Failed) << line;
+        EXPECT_EQ(outcome.ExitCode(), 1);
+        std::string start = "line 4: " + line + "\n  expected: " + expected + "\n  found:    " + found;
+        EXPECT_EQ(outcome.message.substr(0, start.size()), start);
+    }
+}
+
+TEST_F(ScenarioRunnerTest, APrefMatchesOnlyAValueOfItsOwnType) {
+    const std::vector<std::string> values = {"3", "3.0", "\"3\""};
+    for (const std::string& stored : values) {
+        for (const std::string& expected : values) {
+            ScenarioOutcome outcome = Play("prefs set K " + stored + "\nexpect pref K " + expected + "\n");
+            EXPECT_EQ(outcome.status == ScenarioOutcome::Status::Passed, stored == expected)
+                << "stored " << stored << ", expected " << expected << ": " << outcome.message;
+        }
+    }
+    world().prefs().SetFloat("Volume", 0.1f + 0.2f);
+    EXPECT_PASSES(Play("expect pref Volume 0.3"));
+    EXPECT_EQ(Play("expect pref Volume 0.3001").status, ScenarioOutcome::Status::Failed);
+}
+
+TEST_F(ScenarioRunnerTest, PrefsWrittenBeforeASceneLoadsAreWhatTheSceneReads) {
+    world().prefs().SetInt("Stale", 1);
+    EXPECT_PASSES(Play(R"(
+        prefs set Greeting "Hi \"you\""
+        scene TestScene
+        expect text Status "Hi \"you\""
+        expect pref Stale 1
+        prefs delete Stale
+        expect no-pref Stale
+        prefs set Volume 0.5
+        prefs clear
+        expect no-pref Volume
+        expect no-pref Greeting
+    )"));
+    EXPECT_TRUE(world().prefs().Entries().empty());
+}
+
+TEST_F(ScenarioRunnerTest, EventsAreCheckedSinceTheLastClear) {
+    EXPECT_PASSES(Play(R"(
+        expect no-event set_analytics_collection
+        wait 0.5
+        expect event set_analytics_collection
+        expect event set_analytics_collection firebase
+        expect no-event set_analytics_collection adjust
+        events clear
+        expect no-event set_analytics_collection
+        scene TestScene
+        click StartGame
+        expect event start_clicked firebase
+    )"));
+}
+
+TEST_F(ScenarioRunnerTest, DeviceAndAppCommandsReachTheGame) {
+    EXPECT_PASSES(Play(R"(
+        device memory 1024
+        device network off
+        scene TestScene
+        app pause
+        expect pref Paused 1
+        app resume
+        expect pref Paused 0
+    )"));
+    EXPECT_EQ(world().device().systemMemorySize, 1024);
+    EXPECT_EQ(world().device().internetReachability, engine::NetworkReachability::NotReachable);
+    EXPECT_FALSE(world().applicationPaused());
+    EXPECT_PASSES(Play("device network on"));
+    EXPECT_EQ(world().device().internetReachability, engine::NetworkReachability::ReachableViaLocalArea);
+}
+
+TEST_F(ScenarioRunnerTest, HeldInputsAreSetBeforeEveryFrameUntilChanged) {
+    EXPECT_PASSES(Play(R"(
+        scene TestScene
+        hold throttle 0.5
+        hold steer -1
+        frames 3
+        expect pref SeenThrottle 0.5
+        expect pref SeenSteer -1.0
+        hold throttle 0
+        frames 1
+        expect pref SeenThrottle 0.0
+        expect pref SeenSteer -1.0
+    )"));
+}
+
+TEST_F(ScenarioRunnerTest, PlaceMovesObjectsAndTeleportsBodies) {
+    EXPECT_PASSES(Play(R"(
+        scene TestScene
+        frames 30
+        place Marker 1 2 3 90
+        place Player 5 1 -4 180
+    )"));
+    engine::GameObject* marker = world().Find("Marker");
+    engine::RigidBody* bus = world().Find("Bus")->GetComponent<engine::RigidBody>();
+    EXPECT_EQ(marker->transform.position(), glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_NEAR(
+        std::abs(glm::dot(marker->transform.rotation(), engine::Transform::FromEuler({0.0f, 90.0f, 0.0f}))),
+        1.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(bus->position(), glm::vec3(5.0f, 1.0f, -4.0f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(bus->rotation(), engine::Transform::FromEuler({0.0f, 180.0f, 0.0f}))), 1.0f,
+                1e-5f);
+
+    // A teleport stops the body; a move of its transform alone would let it slide on.
+    bus->SetVelocity({10.0f, 0.0f, 0.0f});
+    EXPECT_PASSES(Play(R"(
+        expect no-pref Finished
+        place Player at tag:Finish
+        frames 3
+        expect pref Finished 1
+    )"));
+    EXPECT_NEAR(glm::distance(bus->position(), glm::vec3(20.0f, 1.0f, 10.0f)), 0.0f, 0.05f);
+    EXPECT_NEAR(std::abs(glm::dot(bus->rotation(), engine::Transform::FromEuler({0.0f, 45.0f, 0.0f}))), 1.0f,
+                1e-4f);
+
+    EXPECT_EQ(Play("place Nowhere 0 0 0").message,
+              "line 1: place Nowhere 0 0 0\n  error: no object 'Nowhere'");
+    EXPECT_EQ(Play("place Marker at Nowhere").message,
+              "line 1: place Marker at Nowhere\n  error: no object 'Nowhere' to place 'Marker' at");
+}
+
+TEST_F(ScenarioRunnerTest, WaitAndFramesAdvanceRealTimeInSixtiethsOfASecond) {
+    EXPECT_PASSES(Play("wait 1.0\nframes 30\nwait 0"));
+    EXPECT_EQ(world().time().frameCount(), 90u);
+    EXPECT_NEAR(world().time().unscaledTime(), 1.5, 1e-9);
+}
+
+TEST_F(ScenarioRunnerTest, ScenesLoadByNameOrIndexAndTheServicesSurviveThem) {
+    ScenarioOutcome outcome =
+        Play("expect active AnalyticsServices\nexpect active firebasecall\nexpect active Canvas");
+    EXPECT_EQ(outcome.message.substr(0, 29), "line 3: expect active Canvas\n")
+        << "a script starts with no scene";
+    EXPECT_PASSES(Play(R"(
+        scene 1
+        expect active OtherRoot
+        scene TestScene
+        expect active Canvas
+        expect active AnalyticsServices
+        expect active firebasecall
+    )"));
+    EXPECT_EQ(world().scenes().activeSceneName(), "TestScene");
+    EXPECT_EQ(Play("expect active OtherRoot").status, ScenarioOutcome::Status::Failed);
+
+    outcome = Play("scene 2");
+    EXPECT_EQ(outcome.message,
+              "line 1: scene 2\n  error: no scene has build index 2 (the build has scenes 0 to 1)");
+    outcome = Play("scene Garage");
+    EXPECT_EQ(
+        outcome.message,
+        "line 1: scene Garage\n  error: no scene named 'Garage' in the build (the build has scenes 0 to 1)");
+}
+
+TEST_F(ScenarioRunnerTest, DumpsPrintTheStoreAsJsonAndTheObjectTree) {
+    EXPECT_PASSES(Play(R"(
+        prefs set Mode "challange"
+        prefs set LEVEL 3
+        prefs set Volume 0.1
+        dump prefs
+    )"));
+    nlohmann::json prefs = nlohmann::json::parse(out.str());
+    EXPECT_EQ(prefs, nlohmann::json::parse(R"({"LEVEL": 3, "Mode": "challange", "Volume": 0.1})"));
+    EXPECT_TRUE(prefs["LEVEL"].is_number_integer());
+    EXPECT_TRUE(prefs["Volume"].is_number_float());
+
+    out.str("");
+    EXPECT_PASSES(Play("scene TestScene\ndump tree Panel"));
+    EXPECT_EQ(out.str(),
+              "Panel  tag=Untagged  inactive  []\n"
+              "  CloseButton  tag=Untagged  inactive (parent)  [engine::Button]\n"
+              "  PanelText  tag=Untagged  inactive (parent)  [engine::Text]\n");
+
+    out.str("");
+    EXPECT_PASSES(Play("dump tree"));
+    EXPECT_NE(out.str().find("AnalyticsServices  tag=Untagged  active  [AnalyticsServices]\n"),
+              std::string::npos);
+    EXPECT_NE(out.str().find("  PlayButton  tag=MenuButton  active  [engine::Button]\n"), std::string::npos);
+    EXPECT_NE(out.str().find("Watcher  tag=Untagged  active  [app::(anonymous namespace)::InputWatcher, "
+                             "app::(anonymous namespace)::PauseWatcher]\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(Play("dump tree Nowhere").message, "line 1: dump tree Nowhere\n  error: no object 'Nowhere'");
+}
+
+TEST_F(ScenarioRunnerTest, FeaturesNotYetBuiltAreScriptErrorsNamingTheLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ads fill max.rewarded on", "ads fill"},
+        {"ads finish", "ads finish"},
+        {"ads close", "ads close"},
+        {"remote AdFrequency 30", "remote"},
+        {"drive-to tag:Finish", "drive-to"},
+    };
+    for (const auto& [line, name] : cases) {
+        ScenarioOutcome outcome = Play("frames 1\n" + line);
+        EXPECT_EQ(outcome.status, ScenarioOutcome::Status::ScriptError);
+        EXPECT_EQ(outcome.message,
+                  "line 2: " + line + "\n  error: '" + name + "' is not available in this build");
+    }
+}
+
+TEST_F(ScenarioRunnerTest, WebServeAnswersRequestsWithAFileFromTheScriptFolder) {
+    std::ofstream(folder->path() / "promo.json") << R"({"apps": []})";
+    EXPECT_PASSES(Play("web serve https://example.org/promo.json promo.json"));
+    std::optional<engine::WebResponse> answer;
+    world().web().Get("https://example.org/promo.json",
+                      [&answer](const engine::WebResponse& r) { answer = r; });
+    for (int frame = 0; frame < 600 && !answer; ++frame) world().RunFrame(1.0 / 60.0);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->ok) << answer->error;
+    EXPECT_EQ(answer->body, R"({"apps": []})");
+
+    ScenarioOutcome outcome = Play("web serve https://example.org/x.json missing.json");
+    EXPECT_EQ(outcome.status, ScenarioOutcome::Status::ScriptError);
+    EXPECT_NE(outcome.message.find("error: no file "), std::string::npos) << outcome.message;
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,160 @@
+#include "app/ScenarioScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+using Type = ScriptToken::Type;
+using Kind = ScenarioCommandKind;
+
+std::vector<ScriptToken> Tokens(std::string_view line) {
+    std::string error;
+    std::optional<std::vector<ScriptToken>> tokens = TokenizeScriptLine(line, error);
+    EXPECT_TRUE(tokens) << line << ": " << error;
+    return tokens.value_or(std::vector<ScriptToken>{});
+}
+
+TEST(ScenarioScriptTokens, NumbersWithAPointAreFloatsOtherNumbersIntsQuotedTextStrings) {
+    std::vector<ScriptToken> tokens =
+        Tokens(R"(set 3 3.0 -2 .5 -7. "3" "a \"b\" \\ # c" x.y 1.2.3 # ignored "x)");
+    ASSERT_EQ(tokens.size(), 10u);
+    const std::vector<std::pair<Type, std::string>> expected = {
+        {Type::Word, "set"}, {Type::Int, "3"},      {Type::Float, "3.0"}, {Type::Int, "-2"},
+        {Type::Float, ".5"}, {Type::Float, "-7."},  {Type::String, "3"},  {Type::String, R"(a "b" \ # c)"},
+        {Type::Word, "x.y"}, {Type::Word, "1.2.3"},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(tokens[i].type, expected[i].first) << i;
+        EXPECT_EQ(tokens[i].text, expected[i].second) << i;
+    }
+    EXPECT_EQ(tokens[1].intValue, 3);
+    EXPECT_DOUBLE_EQ(tokens[3].floatValue, -2.0);
+    EXPECT_DOUBLE_EQ(tokens[4].floatValue, 0.5);
+    EXPECT_EQ(tokens[7].Written(), R"("a \"b\" \\ # c")");
+}
+
+TEST(ScenarioScriptTokens, MalformedLinesSayWhatIsWrong) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"(expect text A "open)", "not closed"},         {R"(expect text A "tab\t")", "unknown escape"},
+        {R"(expect text A "x"y)", "followed by a space"}, {R"(expect text A x"y")", "quote inside a word"},
+        {"frames 99999999999", "out of range"},
+    };
+    for (const auto& [line, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(TokenizeScriptLine(line, error)) << line;
+        EXPECT_NE(error.find(message), std::string::npos) << line << " -> " << error;
+    }
+}
+
+struct ParsedCase {
+    std::string line;
+    Kind kind;
+    std::vector<std::string> args;
+};
+
+TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
+    const std::vector<ParsedCase> cases = {
+        {"prefs set COINSEARNED 250", Kind::PrefsSet, {"COINSEARNED", "250"}},
+        {"prefs delete \"my key\"", Kind::PrefsDelete, {"my key"}},
+        {"prefs clear", Kind::PrefsClear, {}},
+        {"device memory 2048", Kind::DeviceMemory, {"2048"}},
+        {"device network off", Kind::DeviceNetwork, {"off"}},
+        {"scene 0", Kind::SceneByIndex, {"0"}},
+        {"scene MenuScene", Kind::SceneByName, {"MenuScene"}},
+        {"wait 2", Kind::Wait, {"2"}},
+        {"frames 10", Kind::Frames, {"10"}},
+        {"click tag:Play", Kind::Click, {"tag:Play"}},
+        {"hold steer -0.5", Kind::Hold, {"steer", "-0.5"}},
+        {"place Player at tag:Finish", Kind::PlaceAt, {"Player", "tag:Finish"}},
+        {"place Player 1 2.5 -3", Kind::Place, {"Player", "1", "2.5", "-3"}},
+        {"place Player 1 2 3 90", Kind::Place, {"Player", "1", "2", "3", "90"}},
+        {"app pause", Kind::AppPause, {}},
+        {"app resume", Kind::AppResume, {}},
+        {"expect active Panel", Kind::ExpectActive, {"Panel"}},
+        {"expect inactive Panel", Kind::ExpectInactive, {"Panel"}},
+        {"expect text Label \"3 / 5\"", Kind::ExpectText, {"Label", "3 / 5"}},
+        {"expect pref Volume 0.5", Kind::ExpectPref, {"Volume", "0.5"}},
+        {"expect no-pref Volume", Kind::ExpectNoPref, {"Volume"}},
+        {"expect event level_start", Kind::ExpectEvent, {"level_start"}},
+        {"expect event level_start firebase", Kind::ExpectEvent, {"level_start", "firebase"}},
+        {"expect no-event level_fail adjust", Kind::ExpectNoEvent, {"level_fail", "adjust"}},
+        {"expect timescale 0.000001", Kind::ExpectTimescale, {"0.000001"}},
+        {"events clear", Kind::EventsClear, {}},
+        {"dump prefs", Kind::DumpPrefs, {}},
+        {"dump tree", Kind::DumpTree, {}},
+        {"dump tree Canvas", Kind::DumpTree, {"Canvas"}},
+        {"web serve https://example.org/a.json a.json",
+         Kind::WebServe,
+         {"https://example.org/a.json", "a.json"}},
+        {"ads fill max.rewarded on", Kind::AdsFill, {"max.rewarded", "on"}},
+        {"ads finish", Kind::AdsFinish, {}},
+        {"ads close", Kind::AdsClose, {}},
+        {"remote AdFrequency 30", Kind::Remote, {"AdFrequency", "30"}},
+        {"drive-to tag:Finish 20", Kind::DriveTo, {"tag:Finish", "20"}},
+    };
+    for (const ParsedCase& c : cases) {
+        ScenarioScript script = ScenarioScript::Parse(c.line + "  # why");
+        ASSERT_TRUE(script.ok()) << c.line << ": " << script.errors[0];
+        ASSERT_EQ(script.commands.size(), 1u) << c.line;
+        const ScenarioCommand& command = script.commands[0];
+        EXPECT_EQ(command.kind, c.kind) << c.line;
+        std::vector<std::string> args;
+        for (const ScriptToken& token : command.args) args.push_back(token.text);
+        EXPECT_EQ(args, c.args) << c.line;
+    }
+}
+
+TEST(ScenarioScript, KeepsLineNumbersAndTextAcrossBlankAndCommentLines) {
+    ScenarioScript script = ScenarioScript::Parse("# start\n\n  frames 3   \r\n\t# more\nexpect pref A 1\n");
+    ASSERT_TRUE(script.ok());
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].line, 3);
+    EXPECT_EQ(script.commands[0].text, "frames 3");
+    EXPECT_EQ(script.commands[1].line, 5);
+    EXPECT_EQ(script.commands[1].name, "expect pref");
+}
+
+TEST(ScenarioScript, BadLinesAreAllReportedWithTheirLineNumbers) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"jump 3", "unknown command 'jump'"},
+        {"prefs frob A", "unknown command 'prefs frob' (known: prefs set, prefs delete, prefs clear)"},
+        {"\"scene\" 0", "unknown command '\"scene\"'"},
+        {"prefs set A", "missing VALUE"},
+        {"prefs set A challange", "bad VALUE 'challange': expected a number or a quoted string"},
+        {"prefs clear now", "unexpected argument 'now'"},
+        {"frames -1", "bad N '-1'"},
+        {"frames 1.5", "bad N '1.5'"},
+        {"wait soon", "bad SECONDS 'soon'"},
+        {"device network maybe", "'maybe' where on|off belongs"},
+        {"hold gas 1", "'gas' where throttle|brake|steer|handbrake belongs"},
+        {"expect text Label Ready", "bad TEXT 'Ready': expected a quoted string"},
+        {"expect active 3", "bad NAME '3'"},
+        {"ads fill max on", "bad NETWORK.FORMAT 'max'"},
+        // The form that got furthest tells what is wrong.
+        {"place Bus at", "missing OTHER (usage: place NAME at OTHER | place NAME X Y Z [YAW])"},
+        {"place Bus 1 2 up", "bad Z 'up': expected a number"},
+    };
+    std::string source;
+    for (const auto& c : cases) source += "frames 1\n" + c.first + "\n";
+    ScenarioScript script = ScenarioScript::Parse(source);
+    ASSERT_EQ(script.errors.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::string prefix = "line " + std::to_string(2 * i + 2) + ": ";
+        EXPECT_EQ(script.errors[i].rfind(prefix, 0), 0u) << script.errors[i];
+        EXPECT_NE(script.errors[i].find(cases[i].second), std::string::npos)
+            << cases[i].first << " -> " << script.errors[i];
+    }
+}
+
+TEST(ScenarioScript, ALexerErrorNamesItsLine) {
+    ScenarioScript script = ScenarioScript::Parse("frames 1\nexpect text A \"open\n");
+    ASSERT_EQ(script.errors.size(), 1u);
+    EXPECT_EQ(script.errors[0], "line 2: the string is not closed with \"");
+}
+
+}  // namespace
+}  // namespace app
