@@ -17,7 +17,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 
 namespace app {
 namespace {
@@ -94,8 +93,7 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
             }
             break;
         case Kind::Wait:
-            // The same rounding as the headless loop, so "wait 1.0" is 60 frames and not 61.
-            RunFrames(static_cast<int>(std::ceil(args[0].floatValue / loop_.frameSeconds() - 1e-9)));
+            RunFrames(loop_.FramesFor(args[0].floatValue));
             break;
         case Kind::Frames:
             RunFrames(args[0].intValue);

@@ -10,9 +10,9 @@ void HeadlessLoop::RunFrames(int count) {
     for (int i = 0; i < count; ++i) world_.RunFrame(frameSeconds_);
 }
 
-void HeadlessLoop::RunSeconds(double seconds) {
+int HeadlessLoop::FramesFor(double seconds) const {
     // A small tolerance keeps 1.0 s from becoming 61 frames through rounding.
-    RunFrames(static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-9)));
+    return static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-9));
 }
 
 }  // namespace engine

@@ -15,7 +15,9 @@ public:
 
     void RunFrames(int count);
     // Runs whole frames until at least `seconds` of real time have passed.
-    void RunSeconds(double seconds);
+    void RunSeconds(double seconds) { RunFrames(FramesFor(seconds)); }
+    // The number of whole frames that cover `seconds` of real time.
+    int FramesFor(double seconds) const;
     double frameSeconds() const { return frameSeconds_; }
 
 private:
