@@ -1,0 +1,167 @@
+#include "game/level/LevelManger.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/vehicle/VehiclePlayerInput.h"
+#include "game/level/GameController.h"
+#include "game/level/GameObjectsContainer.h"
+#include "game/state/PrefsManager.h"
+#include "game/ui/UIManagerObject.h"
+#include "game/vehicle/VehicleCameraController.h"
+#include "game/vehicle/VehicleProperties.h"
+#include "game/vehicle/VehicleViewConfig.h"
+
+namespace trailbus {
+
+LevelManger* LevelManger::instance = nullptr;
+LevelWiseData LevelManger::currentLevelData;
+
+namespace {
+
+// A stored number that indexes a table falls back to the first entry when it is out of range.
+int GuardedIndex(int index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count ? index : 0; }
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+LevelManger::LevelManger() { instance = this; }
+
+LevelManger::~LevelManger() {
+    if (instance == this) instance = nullptr;
+}
+
+void LevelManger::Awake() {
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    if (!container) {
+        world().log().Error("LevelManger: the scene has no GameObjectsContainer; add it before the LevelManger");
+        return;
+    }
+    coinsCounter = 0;
+    SetShown(container->Environment, true);
+
+    engine::GameObject* bus = nullptr;
+    if (Players.empty()) {
+        world().log().Error("LevelManger: Players lists no bus; add the scene's buses in garage order");
+    } else {
+        const int player = GuardedIndex(PrefsManager::GetSelectedPlayerValue(), Players.size());
+        GameController::currentPlayer = player;
+        bus = Players[static_cast<size_t>(player)].Get();
+        container->playerObj = bus;
+    }
+
+    SelectLevel();
+
+    if (bus) {
+        container->vehicleProp = bus->GetComponent<VehicleProperties>();
+        bus->SetActive(true);
+    }
+    AlwaysResetCamera();
+    if (container->vehicleCameraCon) container->vehicleCameraCon->DoThisOnEnable();
+
+    if (bus && container->trafficSpawner) {
+        engine::GameObject& spawner = *container->trafficSpawner;
+        spawner.SetParent(bus, false);
+        spawner.transform.SetLocalPosition(glm::vec3(0.0f));
+        spawner.transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+
+    GameController::SetRigidConstraint(-1);
+
+    if (PrefsManager::GetGameMode() == "free") {
+        SetShown(coinsShow, false);
+        Invoke("OnScore", 1.0f, [this] { OnScore(); });
+        SetShown(coinsShow, PrefsManager::GetCoinMode() == 1);
+    }
+
+    if (bus) PlaceBus();
+    SetShown(currentLevelData.Level, true);
+    Invoke("SetAngle", 0.05f, [this] { SetAngle(); });
+}
+
+void LevelManger::SelectLevel() {
+    const std::string mode = PrefsManager::GetGameMode();
+    const std::vector<LevelWiseData>* table = nullptr;
+    if (mode == "challange") {
+        table = &levelWiseDatas;
+    } else if (mode == "parking") {
+        table = &parkingLevelData;
+    } else {
+        if (mode != "free")
+            world().log().Warningf("LevelManger: unknown mode \"{}\" in \"Mode\"; playing the free level", mode);
+        currentLevelData = freeModeData;
+        return;
+    }
+    if (table->empty()) {
+        world().log().Errorf("LevelManger: the level table of mode \"{}\" is empty; fill it in the scene", mode);
+        currentLevelData = freeModeData;
+        return;
+    }
+    const int index = GuardedIndex(PrefsManager::GetCurrentLevel() - 1, table->size());
+    GameController::currentLevel = index;
+    currentLevelData = (*table)[static_cast<size_t>(index)];
+}
+
+void LevelManger::PlaceBus() {
+    engine::GameObject* start = currentLevelData.playerPosition.Get();
+    engine::GameObject* bus = GameObjectsContainer::Instance->playerObj.Get();
+    if (!start || !bus) return;
+    const glm::vec3 position = start->transform.position();
+    const glm::quat rotation = start->transform.rotation();
+    bus->transform.SetPositionAndRotation(position, rotation);
+    if (auto* body = bus->GetComponent<engine::RigidBody>()) body->Teleport(position, rotation);
+}
+
+void LevelManger::Start() {
+    isSteering = PrefsManager::GetControlls() == 0;
+    ApplyControls();
+}
+
+void LevelManger::ChangeControl() {
+    isSteering = !isSteering;
+    ApplyControls();
+    PrefsManager::SetControlls(isSteering ? 0 : 1);
+}
+
+void LevelManger::ApplyControls() {
+    if (UIManagerObject* ui = UIManagerObject::instance) {
+        SetShown(ui->SteeringCon, isSteering);
+        SetShown(ui->ArrowCon, !isSteering);
+        SetShown(ui->ArrowBtn, isSteering);
+        SetShown(ui->SteeringWheelBtn, !isSteering);
+    }
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    engine::GameObject* bus = container ? container->playerObj.Get() : nullptr;
+    if (auto* input = bus ? bus->GetComponent<engine::VehiclePlayerInput>() : nullptr)
+        input->SetSteeringWheelMode(isSteering);
+}
+
+void LevelManger::AddCoins(int coinsToAdd) {
+    coinsCounter += coinsToAdd;
+    if (UIManagerObject::instance) UIManagerObject::instance->UpdateCoinValue(coinsCounter);
+    if (PrefsManager::GetGameMode() == "free") PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + coinsToAdd);
+}
+
+void LevelManger::AlwaysResetCamera() {
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    engine::GameObject* start = currentLevelData.playerPosition.Get();
+    if (!container || !container->MainCamera || !start) return;
+    container->MainCamera->transform.SetPosition(start->transform.position() + glm::vec3(0.0f, 10.0f, -5.0f));
+}
+
+void LevelManger::SetAngle() {
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    if (!container) return;
+    SetShown(container->MainCamera, true);
+    engine::GameObject* bus = container->playerObj.Get();
+    if (auto* view = bus ? bus->GetComponent<VehicleViewConfig>() : nullptr) view->SetCameraSettings();
+}
+
+void LevelManger::OnScore() {
+    if (UIManagerObject::instance) SetShown(UIManagerObject::instance->pointcounter, true);
+}
+
+}  // namespace trailbus
