@@ -1,0 +1,59 @@
+#include "game/ui/LevelCompleteScript.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
+#include "game/level/GameObjectsContainer.h"
+#include "game/state/PrefsManager.h"
+#include "game/ui/LoadingScreenLoader.h"
+#include "game/ui/UIManagerObject.h"
+
+#include <string>
+
+namespace trailbus {
+
+namespace {
+
+constexpr int kLastCareerLevel = 20;
+constexpr int kLastParkingLevel = 40;
+
+}  // namespace
+
+void LevelCompleteScript::OnEnable() {
+    const std::string mode = PrefsManager::GetGameMode();
+    const int level = PrefsManager::GetCurrentLevel();
+    const bool lastLevel = mode == "free" || (mode == "challange" && level >= kLastCareerLevel) ||
+                           (mode == "parking" && level >= kLastParkingLevel);
+    if (lastLevel && nextbutton) nextbutton->SetActive(false);
+
+    PrefsManager::SetFirstTimeGame(1);
+
+    // A level played once through a rewarded advert unlocks nothing.
+    if (PrefsManager::IsTrial() == 0) {
+        const int list = PrefsManager::GetLevelMode();
+        if (list == 0 && level >= PrefsManager::GetLevelLocking())
+            PrefsManager::SetLevelLocking(PrefsManager::GetLevelLocking() + 1);
+        else if (list == 1 && level >= PrefsManager::GetSnowLevelLocking())
+            PrefsManager::SetSnowLevelLocking(PrefsManager::GetSnowLevelLocking() + 1);
+    }
+
+    if (GameObjectsContainer* container = GameObjectsContainer::Instance; container && container->playerObj) {
+        if (auto* body = container->playerObj->GetComponent<engine::RigidBody>()) body->isKinematic = true;
+    }
+}
+
+void LevelCompleteScript::NextButtonEvent() {
+    PrefsManager::SetCurrentLevel(PrefsManager::GetCurrentLevel() + 1);
+    ReplayButtonEvent();
+}
+
+void LevelCompleteScript::ReplayButtonEvent() {
+    UIManagerObject* ui = UIManagerObject::instance;
+    if (ui && ui->Loading) ui->Loading->SetActive(true);
+    if (ui && ui->LoadingScript)
+        ui->LoadingScript->LoadScene("GamePlay");
+    else
+        world().scenes().LoadScene("GamePlay");
+    world().time().SetTimeScale(1.0f);
+}
+
+}  // namespace trailbus

@@ -1,0 +1,12 @@
+#include "game/ui/LoadingScreenLoader.h"
+
+#include "engine/core/World.h"
+
+namespace trailbus {
+
+void LoadingScreenLoader::LoadScene(const std::string& name) {
+    if (loadingOverlay) loadingOverlay->SetActive(true);
+    world().scenes().LoadScene(name);
+}
+
+}  // namespace trailbus

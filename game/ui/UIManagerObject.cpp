@@ -1,0 +1,337 @@
+#include "game/ui/UIManagerObject.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "game/level/GameController.h"
+#include "game/level/GameObjectsContainer.h"
+#include "game/level/LevelManger.h"
+#include "game/level/TimeController.h"
+#include "game/state/Data_Brix.h"
+#include "game/state/PrefsManager.h"
+#include "game/ui/LevelAnalytics.h"
+#include "game/ui/LoadingScreenLoader.h"
+#include "game/vehicle/VehicleProperties.h"
+#include "services/telemetry/GameAnalyticsEvents.h"
+
+#include <exception>
+
+namespace trailbus {
+
+namespace {
+
+constexpr float kPausedTimeScale = 0.000001f;
+constexpr float kCompletePanelDelay = 2.5f;
+constexpr float kFreeModeObjectiveDelay = 3.0f;
+constexpr float kPauseMenuDelay = 0.1f;
+constexpr float kObjectiveReadingSeconds = 1.0f;
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+VehicleProperties* Bus() {
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    return container ? container->vehicleProp.Get() : nullptr;
+}
+
+// Length of the UTF-8 sequence that starts with `lead`, so the objective is typed by characters.
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+}  // namespace
+
+UIManagerObject* UIManagerObject::instance = nullptr;
+
+UIManagerObject::UIManagerObject() { instance = this; }
+
+UIManagerObject::~UIManagerObject() {
+    if (instance == this) instance = nullptr;
+}
+
+void UIManagerObject::Awake() {
+    // A one-time bus try lasts only until a level scene starts.
+    PrefsManager::SetTryAnimal(0);
+}
+
+void UIManagerObject::OnEnable() {
+    try {
+        world().time().SetTimeScale(1.0f);
+        const float delay = PrefsManager::GetGameMode() == "free" ? kFreeModeObjectiveDelay
+                                                                  : LevelManger::currentLevelData.timeToStartLevel;
+        Invoke("ShowStatment", delay, [this] { ShowStatment(); });
+        ToggleObjs(false);
+        GameController::SetRigidConstraint(-1);
+    } catch (const std::exception& error) {
+        GameAnalyticsEvents::NewErrorEvent(GAErrorSeverity::Error,
+                                           std::string("Excaption at UiManager OnEnable ") + error.what());
+        throw;
+    }
+}
+
+void UIManagerObject::Start() {
+    currLevel = PrefsManager::GetCurrentLevel();
+    world().audio().SetListenerVolume(PrefsManager::GetSound());
+    const std::string mode = PrefsManager::GetGameMode();
+    const bool lastSkippable = (mode == "challange" && currLevel >= 19) || (mode == "parking" && currLevel >= 39);
+    if (mode == "free" || lastSkippable) SetShown(skipLevelButton, false);
+    LevelAnalytics::SendStart();
+}
+
+void UIManagerObject::ShowStatment() {
+    const std::string& statement = LevelManger::currentLevelData.objectiveText;
+    if (statement.empty()) {
+        DisableObjectivePanel();
+        return;
+    }
+    currentRoutine = StartCoroutine(TextSteps(statement));
+    SetShown(ObjectivePanel, true);
+}
+
+engine::Routine UIManagerObject::TextSteps(std::string statement) {
+    if (objectiveText) objectiveText->text.clear();
+    auto* source = gameObject().GetComponent<engine::AudioSource>();
+    for (size_t at = 0; at < statement.size();) {
+        const size_t length = SequenceLength(static_cast<unsigned char>(statement[at]));
+        if (objectiveText) objectiveText->text.append(statement, at, length);
+        at += length;
+        if (source) {
+            source->Stop();
+            if (ticksound) source->PlayOneShot(ticksound);
+        }
+        co_await engine::WaitForSecondsRealtime(wait);
+    }
+    // Part of the typing, so closing the panel early also drops this close.
+    co_await engine::WaitForSecondsRealtime(kObjectiveReadingSeconds);
+    DisableObjectivePanel();
+}
+
+void UIManagerObject::DisableObjectivePanel() {
+    world().time().SetTimeScale(1.0f);
+    StopCoroutine(currentRoutine);
+    if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->Stop();
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    if (container && LevelManger::currentLevelData.notrafficAmount > 0 && PrefsManager::IsHighEnd() > 0)
+        SetShown(container->trafficSpawner, true);
+    SetShown(ObjectivePanel, false);
+    ShowGamePlay();
+}
+
+void UIManagerObject::ShowGamePlay() {
+    world().time().SetTimeScale(1.0f);
+    ToggleObjs(true);
+    if (GameController* controller = GameController::Instance)
+        controller->StartCoroutine(GameController::WaitForRigid());
+}
+
+void UIManagerObject::HideGamePlay(bool isKinematic) {
+    ToggleObjs(false);
+    if (isKinematic) GameController::SetRigidConstraint(-1);
+}
+
+void UIManagerObject::ToggleObjs(bool toggle) {
+    SetShown(drivingControlsCanvas, toggle);
+    if (VehicleProperties* bus = Bus()) SetShown(bus->Arrow, toggle);
+    StartCoroutine(SwitchTimerWhenNoCutscene(toggle));
+}
+
+engine::Routine UIManagerObject::SwitchTimerWhenNoCutscene(bool toggle) {
+    co_await engine::WaitUntil([this] { return !cutsceneBar || !cutsceneBar->ActiveInHierarchy(); });
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    if (container && container->timeCon) container->timeCon->isTimerOn = toggle;
+}
+
+void UIManagerObject::ShowLevelCompleteAfter(float /*time*/) {
+    if (isAnyPanel) return;
+    try {
+        GameObjectsContainer* container = GameObjectsContainer::Instance;
+        if (container) {
+            SetShown(container->lightningCon, false);
+            SetShown(container->MainCamera, false);
+        }
+        if (VehicleProperties* bus = Bus(); bus && bus->finCamera) {
+            bus->finCamera->SetActive(true);
+            bus->finCamera->SetParent(nullptr, true);
+        }
+        if (container) SetShown(container->ConfettiParticles, true);
+        SetShown(LevelCompleteText, true);
+        ToggleObjs(false);
+        GameController::SetRigidConstraint(-1);
+        Invoke("ShowLevelComplete", kCompletePanelDelay, [this] { ShowLevelComplete(); });
+        isAnyPanel = true;
+        LevelAnalytics::SendComplete();
+    } catch (const std::exception& error) {
+        GameAnalyticsEvents::NewErrorEvent(GAErrorSeverity::Error,
+                                           std::string("Excaption at LevelCOmpleteAfter ") + error.what());
+        throw;
+    }
+}
+
+void UIManagerObject::ShowLevelComplete() {
+    SetShown(LevelCompleteText, false);
+    SetTrafficShown(false);
+    GameController::ManageSounds(false);
+    SetShown(levelCompleteMenu, true);
+}
+
+void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFailStatment, int reason) {
+    if (isAnyPanel) return;
+    statment = LevelFailStatment;
+    isAnyPanel = true;
+    LevelFailReason = reason;
+    SetShown(LevelFailedText, true);
+    ToggleObjs(false);
+    Invoke("LevelFail", time, [this] { LevelFail(); });
+    switch (reason) {
+        case 0: reasonOfFail = "Fail Due to Unknown Reason"; break;
+        case 1: reasonOfFail = "Fail Due to Falling from Height"; break;
+        case 2: reasonOfFail = "Fail Due to TimeUp"; break;
+        default: break;
+    }
+    LevelAnalytics::SendFail(reasonOfFail);
+}
+
+void UIManagerObject::LevelFail() {
+    SetShown(LevelFailedText, false);
+    SetTrafficShown(false);
+    GameController::ManageSounds(false);
+    SetShown(levelFailMenu, true);
+    if (LevelfailSetment) LevelfailSetment->text = statment;
+    world().time().SetTimeScale(kPausedTimeScale);
+    ToggleObjs(false);
+    GameController::SetRigidConstraint(-1);
+}
+
+void UIManagerObject::HideLevelFail() {
+    SetTrafficShown(true);
+    GameController::ManageSounds(true);
+    SetShown(levelFailMenu, false);
+    world().time().SetTimeScale(1.0f);
+    ShowGamePlay();
+    isAnyPanel = false;
+}
+
+void UIManagerObject::ShowTimeUpAfter(float time) {
+    SetShown(LevelFailedText, true);
+    Invoke("ShowTimeUps", time, [this] { ShowTimeUps(); });
+}
+
+void UIManagerObject::ShowTimeUps() {
+    SetShown(LevelFailedText, false);
+    SetTrafficShown(false);
+    GameController::ManageSounds(false);
+    SetShown(timeupsDialog, true);
+    world().time().SetTimeScale(kPausedTimeScale);
+    ToggleObjs(false);
+    GameController::SetRigidConstraint(-1);
+}
+
+void UIManagerObject::HideTimeUp() {
+    SetTrafficShown(true);
+    GameController::ManageSounds(true);
+    world().time().SetTimeScale(1.0f);
+    SetShown(timeupsDialog, false);
+    TimeController::isTimeOver = false;
+    ShowGamePlay();
+    isAnyPanel = false;
+}
+
+void UIManagerObject::ShowPauseMenu() {
+    GameController::ManageSounds(false);
+    SetShown(pauseMenu, true);
+    world().audio().SetListenerVolume(0.0f);
+    ToggleObjs(false);
+    GameController::SetRigidConstraint(-1);
+    Invoke("PauseTime", kPauseMenuDelay, [this] { world().time().SetTimeScale(kPausedTimeScale); });
+}
+
+void UIManagerObject::HidePauseMenu() {
+    // A menu closed within the pause delay must not leave the game paused behind it.
+    CancelInvoke("PauseTime");
+    GameController::ManageSounds(true);
+    world().time().SetTimeScale(1.0f);
+    SetShown(pauseMenu, false);
+    world().audio().SetListenerVolume(PrefsManager::GetSound());
+    ShowGamePlay();
+}
+
+void UIManagerObject::SkipLevelNow() {
+    SetShown(skipLevelButton, false);
+    const int level = PrefsManager::GetCurrentLevel();
+    Data_Brix::SendSkipEvent(level);
+    if (PrefsManager::GetLevelMode() == 0 && level >= PrefsManager::GetLevelLocking())
+        PrefsManager::SetLevelLocking(PrefsManager::GetLevelLocking() + 1);
+    PrefsManager::SetCurrentLevel(level + 1);
+    world().time().SetTimeScale(1.0f);
+    SetShown(Loading, true);
+    LoadScene("GamePlay");
+    Data_Brix::SendFailEvent(PrefsManager::GetGameMode(), PrefsManager::GetCurrentLevel(), reasonOfFail);
+}
+
+void UIManagerObject::ReplayButtonEvent() {
+    world().time().SetTimeScale(1.0f);
+    SetShown(Loading, true);
+    LoadScene("GamePlay");
+}
+
+void UIManagerObject::RedirectHome() {
+    SetShown(Loading, true);
+    LoadScene("MenuScene");
+    world().time().SetTimeScale(1.0f);
+}
+
+void UIManagerObject::RedirectToHome() {
+    SetShown(Loading, true);
+    LoadScene("MenuScene");
+    PrefsManager::SetFirstTimeGame(1);
+    world().time().SetTimeScale(1.0f);
+}
+
+void UIManagerObject::ShowDialog(const std::string& objectiveStatment) {
+    if (objectiveText) objectiveText->text = objectiveStatment;
+    world().time().SetTimeScale(kPausedTimeScale);
+    SetShown(ObjectivePanel, true);
+    ToggleObjs(false);
+    GameController::SetRigidConstraint(-1);
+}
+
+void UIManagerObject::ShowDialogAnim(const std::string& statement, bool isLandsliding, float time) {
+    if (dialogText) dialogText->text = statement;
+    SetShown(DialogShow, true);
+    SetShown(landslidingImage, isLandsliding);
+    // A newer message gets its full time instead of being closed by the older one's timer.
+    CancelInvoke("HideDialogAnim");
+    Invoke("HideDialogAnim", time, [this] {
+        SetShown(DialogShow, false);
+        SetShown(landslidingImage, false);
+    });
+}
+
+void UIManagerObject::PlayCameraShutter() { SetShown(cameraShutter, true); }
+
+void UIManagerObject::UpdateCoinValue(int val) {
+    if (coinsText) coinsText->text = std::to_string(val);
+}
+
+void UIManagerObject::WarningHealth(bool isTrue) { SetShown(skipButton, isTrue); }
+
+void UIManagerObject::ShowContinue() { SetShown(ContinuePannel, true); }
+
+void UIManagerObject::HideContinue() { SetShown(ContinuePannel, false); }
+
+void UIManagerObject::LoadScene(const std::string& name) {
+    if (LoadingScript)
+        LoadingScript->LoadScene(name);
+    else
+        world().scenes().LoadScene(name);
+}
+
+void UIManagerObject::SetTrafficShown(bool shown) {
+    if (GameObjectsContainer* container = GameObjectsContainer::Instance) SetShown(container->trafficParent, shown);
+}
+
+}  // namespace trailbus

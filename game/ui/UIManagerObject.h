@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace trailbus {
+
+class LoadingScreenLoader;
+
+// The level HUD of "GamePlay": types the objective, shows and hides the driving controls, and opens
+// the dialogs, the pause menu and the one result panel of a level. Level parts reach it through
+// `instance` and never open a panel themselves.
+class UIManagerObject : public engine::Component {
+public:
+    // Set while the HUD exists.
+    static UIManagerObject* instance;
+
+    UIManagerObject();
+    ~UIManagerObject() override;
+
+    bool isAnyPanel = false;  // a complete or fail sequence is under way or shown
+    engine::Ref<engine::GameObject> Loading;  // shown before every scene change
+    engine::Ref<LoadingScreenLoader> LoadingScript;
+    float weightPercentage = 100.0f;  // percent of the level reward paid on completion
+    std::string statment;  // fail text kept until the fail panel opens
+    int LevelFailReason = 1;  // 0 none given, 1 fall from height, 2 time up, 4 obstacle hit
+
+    engine::Ref<engine::GameObject> parkingImageObj;
+    engine::Ref<engine::GameObject> fillingImageObj;
+    engine::Ref<engine::GameObject> cutsceneBar;  // while shown, the countdown is not switched
+    engine::Ref<engine::GameObject> fadingObj;
+    engine::Ref<engine::GameObject> ArrowBtn;
+    engine::Ref<engine::GameObject> SteeringWheelBtn;
+    engine::Ref<engine::GameObject> ArrowCon;
+    engine::Ref<engine::GameObject> SteeringCon;
+    engine::Ref<engine::GameObject> pauseMenu;
+    engine::Ref<engine::GameObject> levelCompleteMenu;
+    engine::Ref<engine::GameObject> levelFailMenu;
+    engine::Ref<engine::GameObject> ObjectivePanel;
+    engine::Ref<engine::GameObject> ContinuePannel;
+    engine::Ref<engine::GameObject> timeupsDialog;
+    engine::Ref<engine::GameObject> skipButton;
+    engine::Ref<engine::GameObject> pointcounter;
+    engine::Ref<engine::GameObject> boostButton;
+    engine::Ref<engine::GameObject> drivingControlsCanvas;
+    engine::Ref<engine::GameObject> cameraShutter;
+    engine::Ref<engine::GameObject> IncreaseWeight;
+    engine::Ref<engine::GameObject> DialogShow;
+    engine::Ref<engine::GameObject> landslidingImage;
+    engine::Ref<engine::GameObject> controllButton;
+    engine::Ref<engine::GameObject> skipLevelButton;
+    engine::Ref<engine::GameObject> LevelCompleteText;
+    engine::Ref<engine::GameObject> LevelFailedText;
+    engine::Ref<engine::GameObject> CheckpointText;
+    engine::Ref<engine::Text> coinsText;
+    engine::Ref<engine::Text> objectiveText;
+    engine::Ref<engine::Text> LevelfailSetment;
+    engine::Ref<engine::Text> dialogText;
+    engine::AudioClipPtr ticksound;  // played once per typed character
+
+    int currLevel = 0;
+    std::string reasonOfFail;  // analytics text of the last fail
+    float wait = 0.02f;  // real seconds between typed characters
+    engine::RoutineHandle currentRoutine;  // the running objective typing
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+    // The panel opens 2.5 s (scaled) after the call whatever `time` is; ignored while isAnyPanel.
+    void ShowLevelCompleteAfter(float time);
+    // The panel opens `time` scaled seconds after the call; ignored while isAnyPanel.
+    void ShowLevelFailAfter(float time, const std::string& LevelFailStatment, int reason);
+    // The time-up dialog opens `time` scaled seconds after the call; isAnyPanel is neither tested nor set.
+    void ShowTimeUpAfter(float time);
+    void HideLevelFail();
+    void HideTimeUp();
+    // Shows `objectiveStatment` in the objective panel and pauses until the panel is closed.
+    void ShowDialog(const std::string& objectiveStatment);
+    // A message box that does not pause, hidden after `time` scaled seconds.
+    void ShowDialogAnim(const std::string& statement, bool isLandsliding, float time);
+    void ShowGamePlay();
+    void HideGamePlay(bool isKinematic);
+    void ToggleObjs(bool toggle);
+    // The caller hides cameraShutter again.
+    void PlayCameraShutter();
+    void UpdateCoinValue(int val);
+    void SkipLevelNow();
+    void WarningHealth(bool isTrue);
+
+    // Bound to buttons.
+    void ShowPauseMenu();
+    void HidePauseMenu();
+    void RedirectHome();
+    void RedirectToHome();
+    void ReplayButtonEvent();
+    void DisableObjectivePanel();
+    void ShowContinue();
+    void HideContinue();
+
+private:
+    void ShowStatment();
+    engine::Routine TextSteps(std::string statement);
+    engine::Routine CloseObjectiveAfterReading();
+    engine::Routine SwitchTimerWhenNoCutscene(bool toggle);
+    void ShowLevelComplete();
+    void LevelFail();
+    void ShowTimeUps();
+    void LoadScene(const std::string& name);
+    void SetTrafficShown(bool shown);
+};
+
+}  // namespace trailbus
