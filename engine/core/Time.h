@@ -9,6 +9,9 @@ class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;  // scaled seconds per physics step
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;  // longest frame the scaled clock accepts
+    // The scale of a paused game: never 0, so scaled waits and physics nearly stand still while
+    // nothing divides by a zero frame time.
+    static constexpr float kPausedTimeScale = 0.000001f;
 
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale);

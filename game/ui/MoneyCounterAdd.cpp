@@ -16,7 +16,6 @@ namespace {
 constexpr int kFreeModeReward = 7000;
 constexpr int kFirstFigureSteps = 3;
 constexpr int kFigureSteps = 20;
-constexpr float kPausedTimeScale = 0.000001f;
 
 void Show(const engine::Ref<engine::Text>& text, int value) {
     if (text) text->text = std::to_string(value);
@@ -66,7 +65,7 @@ engine::Routine MoneyCounterAdd::CountUp() {
     Show(rewradMoneyText[1], reward);
     if (!addCointList.empty()) Show(rewradMoneyText[0], addCointList[0]);
     addCointList.clear();
-    world().time().SetTimeScale(kPausedTimeScale);
+    world().time().SetTimeScale(engine::Time::kPausedTimeScale);
 }
 
 void MoneyCounterAdd::DoubleReward() {

@@ -20,7 +20,6 @@ namespace trailbus {
 
 namespace {
 
-constexpr float kPausedTimeScale = 0.000001f;
 constexpr float kCompletePanelDelay = 2.5f;
 constexpr float kFreeModeObjectiveDelay = 3.0f;
 constexpr float kPauseMenuDelay = 0.1f;
@@ -201,7 +200,7 @@ void UIManagerObject::LevelFail() {
     GameController::ManageSounds(false);
     SetShown(levelFailMenu, true);
     if (LevelfailSetment) LevelfailSetment->text = statment;
-    world().time().SetTimeScale(kPausedTimeScale);
+    world().time().SetTimeScale(engine::Time::kPausedTimeScale);
     ToggleObjs(false);
     GameController::SetRigidConstraint(-1);
 }
@@ -225,7 +224,7 @@ void UIManagerObject::ShowTimeUps() {
     SetTrafficShown(false);
     GameController::ManageSounds(false);
     SetShown(timeupsDialog, true);
-    world().time().SetTimeScale(kPausedTimeScale);
+    world().time().SetTimeScale(engine::Time::kPausedTimeScale);
     ToggleObjs(false);
     GameController::SetRigidConstraint(-1);
 }
@@ -246,7 +245,7 @@ void UIManagerObject::ShowPauseMenu() {
     world().audio().SetListenerVolume(0.0f);
     ToggleObjs(false);
     GameController::SetRigidConstraint(-1);
-    Invoke("PauseTime", kPauseMenuDelay, [this] { world().time().SetTimeScale(kPausedTimeScale); });
+    Invoke("PauseTime", kPauseMenuDelay, [this] { world().time().SetTimeScale(engine::Time::kPausedTimeScale); });
 }
 
 void UIManagerObject::HidePauseMenu() {
@@ -293,7 +292,7 @@ void UIManagerObject::RedirectToHome() {
 
 void UIManagerObject::ShowDialog(const std::string& objectiveStatment) {
     if (objectiveText) objectiveText->text = objectiveStatment;
-    world().time().SetTimeScale(kPausedTimeScale);
+    world().time().SetTimeScale(engine::Time::kPausedTimeScale);
     SetShown(ObjectivePanel, true);
     ToggleObjs(false);
     GameController::SetRigidConstraint(-1);

@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -28,29 +30,10 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::TempFolder;
 using Type = PrefsStore::Type;
 using Value = PrefsStore::Value;
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "trailbus-prefs-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // Collects the error lines a store writes.
 struct CapturedLog {
@@ -138,7 +121,7 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-class PrefsStoreTest : public testing::Test {
+class PrefsStoreTest : public ::testing::Test {
 protected:
     fs::path File() const { return folder_.Path() / "prefs.db"; }
     std::unique_ptr<PrefsStore> OpenStore() { return PrefsStore::Open(File(), log_.log); }

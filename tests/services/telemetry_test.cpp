@@ -8,6 +8,7 @@
 #include "services/telemetry/ByteBrewCustom.h"
 #include "services/telemetry/GameAnalyticsEvents.h"
 #include "services/telemetry/firebasecall.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -527,18 +528,6 @@ TEST_F(Telemetry, DebugAttributionIsWrittenAsThreeErrorLines) {
 // ---------------------------------------------------------------------------------------------
 // The event log: the JSON-lines file and the in-memory list.
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trailbus-events-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -548,9 +537,8 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
 }
 
 TEST(TelemetryEventLog, EveryLineIsOneJsonObjectAndAReopenAppends) {
-    TemporaryFolder folder;
-    ASSERT_FALSE(folder.path.empty());
-    const std::filesystem::path file = folder.path / "events.jsonl";
+    engine::testing::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "events.jsonl";
     AnalyticsConfig config;
     config.eventsFile = file;
     for (int run = 0; run < 2; ++run) {
@@ -581,10 +569,10 @@ TEST(TelemetryEventLog, EveryLineIsOneJsonObjectAndAReopenAppends) {
 }
 
 TEST(TelemetryEventLog, ClearForgetsOnlyTheRecordsInMemory) {
-    TemporaryFolder folder;
+    engine::testing::TempFolder folder;
     engine::testing::TestWorld w;
     auto& services = w.world.CreateObject("AnalyticsServices").AddComponent<AnalyticsServices>();
-    services.config.eventsFile = folder.path / "events.jsonl";
+    services.config.eventsFile = folder.Path() / "events.jsonl";
     w.Frames(1);
     GameAnalyticsEvents::Initialize();
     ByteBrewCustom::ModeProgressionCustomEvent("parking", "Fail", 12);
@@ -598,15 +586,15 @@ TEST(TelemetryEventLog, ClearForgetsOnlyTheRecordsInMemory) {
     EXPECT_FALSE(log.Contains("parking"));
     GameAnalyticsEvents::Initialize();
     EXPECT_TRUE(log.Contains("initialize", "gameanalytics"));
-    EXPECT_EQ(ReadLines(folder.path / "events.jsonl").size(), 3u);
+    EXPECT_EQ(ReadLines(folder.Path() / "events.jsonl").size(), 3u);
 }
 
 TEST(TelemetryEventLog, AFileThatCannotBeOpenedLeavesTheRecordsInMemory) {
-    TemporaryFolder folder;
+    engine::testing::TempFolder folder;
     engine::testing::TestWorld w;
     w.ExpectError("Cannot append analytics events to");
     auto& services = w.world.CreateObject("AnalyticsServices").AddComponent<AnalyticsServices>();
-    services.config.eventsFile = folder.path / "missing" / "events.jsonl";
+    services.config.eventsFile = folder.Path() / "missing" / "events.jsonl";
     w.Frames(1);
     GameAnalyticsEvents::Initialize();
     EXPECT_TRUE(services.eventLog().Contains("initialize"));
