@@ -72,7 +72,6 @@ private:
     friend class TriggerDispatch;
 
     GameObject* owner_ = nullptr;
-    uint64_t creationOrder_ = 0;
     uint8_t frameCallbacks_ = 0;  // which of FixedUpdate/Update/LateUpdate the type overrides
     bool enabled_ = true;
     bool awoken_ = false;

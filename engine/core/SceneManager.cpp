@@ -24,9 +24,17 @@ bool SceneManager::LoadScene(std::string_view name) {
     return LoadScene(*index);
 }
 
+bool SceneManager::IsBuilt(int buildIndex) const {
+    return buildIndex >= 0 && buildIndex < sceneCountInBuildSettings() && scenes_[buildIndex].builder != nullptr;
+}
+
 bool SceneManager::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
         log_.Errorf("No scene has build index {}; nothing was loaded", buildIndex);
+        return false;
+    }
+    if (!IsBuilt(buildIndex)) {
+        log_.Errorf("Scene '{}' is not built yet; nothing was loaded", scenes_[buildIndex].name);
         return false;
     }
     pending_ = Pending{buildIndex, 0, nullptr};

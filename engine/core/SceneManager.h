@@ -29,12 +29,15 @@ public:
 
     explicit SceneManager(Log& log) : log_(log) {}
 
-    // Registers the next build index.
-    void Register(std::string name, Builder builder);
+    // Gives the scene the next build index. A scene without a builder holds its index but is not
+    // built yet: loading it is logged and changes nothing.
+    void Register(std::string name, Builder builder = nullptr);
     int sceneCountInBuildSettings() const { return static_cast<int>(scenes_.size()); }
     std::optional<int> BuildIndexOf(std::string_view name) const;
+    const std::string& NameOf(int buildIndex) const { return scenes_.at(buildIndex).name; }
+    bool IsBuilt(int buildIndex) const;
 
-    // An unknown scene is logged and nothing is loaded; returns whether it is known.
+    // An unknown or unbuilt scene is logged and nothing is loaded; returns whether a load is due.
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);

@@ -14,22 +14,23 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(RandomTest, TheSameSeedGivesTheSameSequenceAndRangesHoldTheirBounds) {
-    Random a(42), b(42), c(43);
+    Random a(42), b(42), other(43);
     bool differs = false;
     for (int i = 0; i < 1000; ++i) {
         uint32_t x = a.NextUInt();
         EXPECT_EQ(x, b.NextUInt());
-        differs |= x != c.NextUInt();
+        differs |= x != other.NextUInt();
         float value = a.Value();
+        EXPECT_EQ(value, b.Value());
         EXPECT_GE(value, 0.0f);
         EXPECT_LT(value, 1.0f);
         int index = a.Range(3, 7);
+        EXPECT_EQ(index, b.Range(3, 7));
         EXPECT_GE(index, 3);
         EXPECT_LT(index, 7);
     }
-    EXPECT_TRUE(differs);
+    EXPECT_TRUE(differs) << "another seed gives another sequence";
     EXPECT_EQ(a.Range(5, 5), 5) << "an empty range gives its minimum";
-    EXPECT_EQ(Random(7).NextUInt(), Random(7).NextUInt());
 }
 
 TEST(LogTest, TheSwitchSilencesAllButTheSinksThatHearEverything) {

@@ -90,13 +90,17 @@ TEST_F(ScenesTest, AnAsynchronousLoadCompletesAFrameLater) {
     EXPECT_NE(w.world.Find("LevelManger"), nullptr);
 }
 
-TEST_F(ScenesTest, AnUnknownSceneIsLoggedAndNothingChanges) {
+TEST_F(ScenesTest, AnUnknownOrUnbuiltSceneIsLoggedAndNothingChanges) {
+    w.world.scenes().Register("MenuScene");
     w.world.scenes().LoadScene("Splash");
     w.Frames(1);
-    w.ExpectError("Scene 'MenuScene' is not in the build");
+    w.ExpectError("Scene 'Credits' is not in the build");
     w.ExpectError("No scene has build index 7");
-    EXPECT_FALSE(w.world.scenes().LoadScene("MenuScene"));
+    w.ExpectError("Scene 'MenuScene' is not built yet");
+    EXPECT_FALSE(w.world.scenes().LoadScene("Credits"));
     EXPECT_FALSE(w.world.scenes().LoadScene(7));
+    EXPECT_FALSE(w.world.scenes().LoadScene(2));
+    EXPECT_FALSE(w.world.scenes().IsBuilt(2));
     w.Frames(1);
     EXPECT_EQ(w.world.scenes().activeSceneName(), "Splash");
     EXPECT_NE(w.world.Find("SplashBar"), nullptr);
