@@ -13,13 +13,18 @@ namespace app {
 GameApp::GameApp(engine::Log& log, const CommandLine& options, const std::filesystem::path& dataFolder,
                  const SceneRegistration& registerScenes)
     : prefs_(engine::PrefsStore::Open(dataFolder / "prefs.sqlite3", log)),
-      world_(std::make_unique<engine::World>(log, *prefs_, options.seed)) {
+      world_(std::make_unique<engine::World>(log, *prefs_, options.seed)),
+      context_(std::make_unique<trailbus::GameContext::Scope>(*world_)) {
     world_->device().persistentDataPath = dataFolder;
     registerScenes(world_->scenes());
     CreateSurvivingServices(options, dataFolder);
 }
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    // The world's teardown still runs game code that reads the store through the context.
+    world_.reset();
+    context_.reset();
+}
 
 void GameApp::CreateSurvivingServices(const CommandLine& options, const std::filesystem::path& dataFolder) {
     // The analytics services come first: the hub's dependency check reports through them.
@@ -35,10 +40,14 @@ void GameApp::CreateSurvivingServices(const CommandLine& options, const std::fil
 }
 
 void GameApp::RunHeadless(int frames) {
-    if (world_->scenes().sceneCountInBuildSettings() > 0) {
-        world_->scenes().LoadScene(0);
-    } else {
+    engine::SceneManager& scenes = world_->scenes();
+    int first = 0;
+    while (first < scenes.sceneCountInBuildSettings() && !scenes.IsBuilt(first)) ++first;
+    if (first == scenes.sceneCountInBuildSettings()) {
         world_->log().Info("No scene is built yet; running the start-up services only.");
+    } else {
+        if (first > 0) world_->log().Infof("Starting at '{}': the scenes before it are not built yet.", scenes.NameOf(first));
+        scenes.LoadScene(first);
     }
     engine::HeadlessLoop(*world_).RunFrames(frames);
 }

@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 
+#include "game/state/GameContext.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,7 +34,8 @@ class GameApp {
 
     engine::World& world() { return *world_; }
 
-    // Loads scene 0 when the build has one, then plays `frames` headless frames.
+    // Loads scene 0, or the first built scene while the earlier ones are not built yet, then plays
+    // `frames` headless frames.
     void RunHeadless(int frames);
 
   private:
@@ -40,6 +43,7 @@ class GameApp {
 
     std::unique_ptr<engine::PrefsStore> prefs_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<trailbus::GameContext::Scope> context_;  // the game's statics reach this world
 };
 
 }  // namespace app

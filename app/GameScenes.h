@@ -6,8 +6,8 @@ class SceneManager;
 
 namespace app {
 
-// The game's scenes in build order: "Splash" (0), "MenuScene" (1), "GamePlay" (2). Each is registered
-// here once its builder exists in scenes/; until then the build has no scene.
+// The game's scenes in build order: "Splash" (0), "MenuScene" (1), "GamePlay" (2). A scene whose
+// builder is not written yet keeps its index and reports in the log when asked to load.
 void RegisterScenes(engine::SceneManager& scenes);
 
 }  // namespace app

@@ -57,6 +57,22 @@ std::optional<Mismatch> CheckTimescale(const engine::World& world, double scale)
     return Mismatch{FloatText(static_cast<float>(expected)), FloatText(static_cast<float>(actual))};
 }
 
+std::string PositionText(const glm::vec3& position) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
+}
+
+// Within `distance` metres of the point; a script that leaves it out allows half a metre.
+std::optional<Mismatch> CheckPosition(const engine::World& world, const std::vector<ScriptToken>& args) {
+    const glm::vec3 wanted(args[1].floatValue, args[2].floatValue, args[3].floatValue);
+    const float distance = args.size() > 4 ? static_cast<float>(args[4].floatValue) : 0.5f;
+    std::string expected = fmt::format("{} within {:.2f} m", PositionText(wanted), distance);
+    const engine::GameObject* object = FindScenarioObject(world, args[0].text);
+    if (!object) return Mismatch{expected, fmt::format("no object '{}'", args[0].text)};
+    glm::vec3 actual = object->transform.position();
+    if (glm::distance(actual, wanted) <= distance) return std::nullopt;
+    return Mismatch{expected, fmt::format("{}, {:.2f} m away", PositionText(actual), glm::distance(actual, wanted))};
+}
+
 }  // namespace
 
 std::optional<Mismatch> ScenarioExpectations::Check(const ScenarioCommand& command,
@@ -81,6 +97,8 @@ std::optional<Mismatch> ScenarioExpectations::Check(const ScenarioCommand& comma
         }
         case Kind::ExpectTimescale:
             return CheckTimescale(world, args[0].floatValue);
+        case Kind::ExpectPosition:
+            return CheckPosition(world, args);
         default:
             break;
     }

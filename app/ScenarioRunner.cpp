@@ -23,9 +23,16 @@ namespace {
 
 using Kind = ScenarioCommandKind;
 
+// "the build has 0 Splash (not built yet), 1 MenuScene (not built yet), 2 GamePlay"
 std::string SceneCount(const engine::SceneManager& scenes) {
     int count = scenes.sceneCountInBuildSettings();
-    return count == 0 ? "no scene is built" : fmt::format("the build has scenes 0 to {}", count - 1);
+    if (count == 0) return "the build has no scene";
+    std::string list = "the build has";
+    for (int index = 0; index < count; ++index) {
+        list += fmt::format("{} {} {}", index == 0 ? "" : ",", index, scenes.NameOf(index));
+        if (!scenes.IsBuilt(index)) list += " (not built yet)";
+    }
+    return list;
 }
 
 std::string_view DrivingAxis(std::string_view input) {
@@ -121,7 +128,8 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::ExpectNoPref:
         case Kind::ExpectEvent:
         case Kind::ExpectNoEvent:
-        case Kind::ExpectTimescale: {
+        case Kind::ExpectTimescale:
+        case Kind::ExpectPosition: {
             if (std::optional<Mismatch> mismatch = ScenarioExpectations::Check(command, world_))
                 return ScenarioOutcome::Failed(command, *mismatch);
             break;
@@ -160,6 +168,8 @@ std::optional<std::string> ScenarioRunner::LoadScene(int buildIndex) {
     engine::SceneManager& scenes = world_.scenes();
     if (buildIndex >= scenes.sceneCountInBuildSettings())
         return fmt::format("no scene has build index {} ({})", buildIndex, SceneCount(scenes));
+    if (!scenes.IsBuilt(buildIndex))
+        return fmt::format("scene '{}' is not built yet ({})", scenes.NameOf(buildIndex), SceneCount(scenes));
     int loadedBefore = scenesLoaded_;
     scenes.LoadScene(buildIndex);
     for (int frame = 0; frame < kSceneLoadFrameLimit && scenesLoaded_ == loadedBefore; ++frame) RunFrames(1);
@@ -187,8 +197,6 @@ std::optional<std::string> ScenarioRunner::Click(const std::string& name) {
 std::optional<std::string> ScenarioRunner::Place(const ScenarioCommand& command) {
     const std::string& name = command.args[0].text;
     engine::GameObject* object = FindScenarioObject(world_, name);
-    // The bus is found by its tag as well as by its name: "place Player ..." moves it.
-    if (!object && !name.starts_with("tag:")) object = world_.FindWithTag(name);
     if (!object) return fmt::format("no object '{}'", name);
 
     glm::vec3 position;

@@ -43,6 +43,7 @@ constexpr Form kForms[] = {
     {"expect event", Kind::ExpectEvent, "NAME [SERVICE]"},
     {"expect no-event", Kind::ExpectNoEvent, "NAME [SERVICE]"},
     {"expect timescale", Kind::ExpectTimescale, "SCALE"},
+    {"expect position", Kind::ExpectPosition, "NAME X Y Z [DISTANCE]"},
     {"events clear", Kind::EventsClear, ""},
     {"dump prefs", Kind::DumpPrefs, ""},
     {"dump tree", Kind::DumpTree, "[NAME]"},
@@ -83,7 +84,7 @@ std::optional<std::string> Misfit(std::string_view placeholder, const ScriptToke
             return "expected a whole number, 0 or more";
         return std::nullopt;
     }
-    if (placeholder == "SECONDS" || placeholder == "SCALE") {
+    if (placeholder == "SECONDS" || placeholder == "SCALE" || placeholder == "DISTANCE") {
         if (!token.IsNumber() || token.floatValue < 0.0) return "expected a number, 0 or more";
         return std::nullopt;
     }

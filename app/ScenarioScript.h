@@ -32,6 +32,7 @@ enum class ScenarioCommandKind {
     ExpectEvent,
     ExpectNoEvent,
     ExpectTimescale,
+    ExpectPosition,
     EventsClear,
     DumpPrefs,
     DumpTree,

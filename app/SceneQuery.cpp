@@ -37,6 +37,8 @@ engine::GameObject* FindScenarioObject(const engine::World& world, std::string_v
         if (found->ActiveInHierarchy()) return found;
         if (!inactive) inactive = found;
     }
+    // The bus in play answers to "Player", its tag, whatever its own name is.
+    if (!inactive && name == "Player") return world.FindWithTag(name);
     return inactive;
 }
 

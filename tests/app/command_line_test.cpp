@@ -215,7 +215,7 @@ TEST_F(TrailbusRun, EventsGoWhereToldAndFollowTheFirebaseAnswer) {
     EXPECT_FALSE(fs::exists(data / "events.jsonl"));
     EXPECT_TRUE(fs::exists(events));
     EXPECT_EQ(ReadFile(events).find("set_analytics_collection"), std::string::npos);
-    EXPECT_NE(ReadFile(logFile).find("No scene is built yet"), std::string::npos);
+    EXPECT_NE(ReadFile(logFile).find("Starting at 'GamePlay'"), std::string::npos);
     EXPECT_NE(ReadFile(logFile).find("Could not resolve all Firebase dependencies"), std::string::npos);
     EXPECT_NE(out.str().find("desktop window is not built yet"), std::string::npos);
 }

@@ -316,6 +316,15 @@ TEST_F(ScenarioRunnerTest, PlaceMovesObjectsAndTeleportsBodies) {
     EXPECT_NEAR(std::abs(glm::dot(bus->rotation(), engine::Transform::FromEuler({0.0f, 45.0f, 0.0f}))), 1.0f,
                 1e-4f);
 
+    EXPECT_PASSES(Play(R"(
+        expect position Player 20.0 1.0 10.0 0.1
+        place Marker 1 2 3
+        expect position Marker 1 2.4 3
+    )"));
+    EXPECT_EQ(Play("expect position Marker 1 3 3 0.5").message,
+              "line 1: expect position Marker 1 3 3 0.5\n  expected: (1.00, 3.00, 3.00) within 0.50 m\n"
+              "  found:    (1.00, 2.00, 3.00), 1.00 m away");
+
     EXPECT_EQ(Play("place Nowhere 0 0 0").message,
               "line 1: place Nowhere 0 0 0\n  error: no object 'Nowhere'");
     EXPECT_EQ(Play("place Marker at Nowhere").message,
@@ -346,11 +355,11 @@ TEST_F(ScenarioRunnerTest, ScenesLoadByNameOrIndexAndTheServicesSurviveThem) {
 
     outcome = Play("scene 2");
     EXPECT_EQ(outcome.message,
-              "line 1: scene 2\n  error: no scene has build index 2 (the build has scenes 0 to 1)");
+              "line 1: scene 2\n  error: no scene has build index 2 (the build has 0 TestScene, 1 OtherScene)");
     outcome = Play("scene Garage");
     EXPECT_EQ(
         outcome.message,
-        "line 1: scene Garage\n  error: no scene named 'Garage' in the build (the build has scenes 0 to 1)");
+        "line 1: scene Garage\n  error: no scene named 'Garage' in the build (the build has 0 TestScene, 1 OtherScene)");
 }
 
 TEST_F(ScenarioRunnerTest, DumpsPrintTheStoreAsJsonAndTheObjectTree) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class VehicleController;
+
+// Feeds a VehicleController from the input layer at every physics step: "Throttle" or "Vertical"
+// up drives, "Brake" or "Vertical" down brakes and, once the vehicle is nearly stopped, reverses;
+// "Steer" and "Horizontal" steer; "Handbrake" holds the handbraked wheels. Disabling it zeroes the
+// controller's inputs and leaves them alone until it is enabled again.
+class VehiclePlayerInput : public Component {
+public:
+    // The controller driven; the one on this object when left empty at wake-up.
+    Ref<VehicleController> vehicle;
+    float steerSpeed = 2.5f;          // arrow mode: steer travel per second
+    float reverseSwitchSpeed = 1.0f;  // m/s below which braking turns into reversing and back
+
+    // Wheel mode: steering follows the on-screen wheel's angle as it is. Arrow mode: steering
+    // ramps at `steerSpeed` towards full left, straight or full right.
+    void SetSteeringWheelMode(bool steeringWheel);
+    bool steeringWheelMode() const { return steeringWheel_; }
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+
+private:
+    bool steeringWheel_ = true;
+    float steer_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "scenes/GamePlayScene.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "game/level/GameController.h"
+#include "game/level/GameObjectsContainer.h"
+#include "game/level/LevelManger.h"
+#include "game/level/TimeController.h"
+#include "game/ui/UIManagerObject.h"
+#include "scenes/content/ContentLoader.h"
+#include "scenes/gameplay/BusFactory.h"
+#include "scenes/gameplay/HudBuilder.h"
+#include "scenes/gameplay/LevelFactory.h"
+#include "scenes/gameplay/SharedObjectsBuilder.h"
+#include "scenes/ui/UiFactory.h"
+
+#include <memory>
+
+namespace trailbus {
+
+namespace {
+
+// How fast the stop gauge fills while the bus stands in a bay: full in 2.5 seconds.
+constexpr float kParkingSpeed = 0.4f;
+
+}  // namespace
+
+engine::SceneManager::Builder GamePlayScene::MakeBuilder(std::filesystem::path contentDir) {
+    auto content = std::make_shared<std::shared_ptr<const GameContent>>();
+    return [content, contentDir = std::move(contentDir)](engine::World& world) {
+        if (!*content)
+            *content = std::make_shared<const GameContent>(ContentLoader::Load(contentDir, world.log()));
+        Build(world, **content);
+    };
+}
+
+void GamePlayScene::Build(engine::World& world, const GameContent& content) {
+    auto& container = world.CreateObject("GameObjectsContainer").AddComponent<GameObjectsContainer>();
+    auto& levels = world.CreateObject("LevelManger").AddComponent<LevelManger>();
+    engine::GameObject& canvas = world.CreateObject("HUDCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& ui = canvas.AddComponent<UIManagerObject>();
+    UiFactory widgets(world);
+    auto& timer = widgets.Node("timeCon", canvas, UiLayout::At({0.5f, 0.0f}, {0.0f, 20.0f}, {220.0f, 60.0f}))
+                      .AddComponent<TimeController>();
+    world.CreateObject("GameController").AddComponent<GameController>().parkingSpeed = kParkingSpeed;
+    container.timeCon = timer;
+
+    SharedObjectsBuilder::Build(world, container);
+
+    engine::GameObject& levelRoot = world.CreateObject("Levels");
+    engine::GameObject& career = world.CreateObject("CareerLevels", &levelRoot);
+    for (const LevelDefinition& level : content.career)
+        levels.levelWiseDatas.push_back(LevelFactory::Build(world, career, level));
+    engine::GameObject& parking = world.CreateObject("ParkingLevels", &levelRoot);
+    for (const LevelDefinition& level : content.parking)
+        levels.parkingLevelData.push_back(LevelFactory::Build(world, parking, level));
+    engine::GameObject& free = world.CreateObject("FreeLevels", &levelRoot);
+    levels.freeModeData = LevelFactory::Build(world, free, content.free);
+
+    engine::GameObject& buses = world.CreateObject("Players");
+    for (const BusDefinition& bus : content.buses)
+        levels.Players.push_back(BusFactory::Build(world, buses, bus));
+
+    HudBuilder(world, ui, levels, timer).Build();
+}
+
+}  // namespace trailbus

@@ -1,0 +1,170 @@
+#include "scenes/content/ContentLoader.h"
+
+#include "engine/core/Log.h"
+#include "scenes/content/BusReader.h"
+#include "scenes/content/JsonFields.h"
+#include "scenes/content/LevelReader.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+
+namespace trailbus {
+
+namespace {
+
+// The parsed document, or the syntax error with its line and column.
+std::optional<nlohmann::json> ParseDocument(std::string_view text, std::string_view file,
+                                            ContentError& error) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& parseError) {
+        std::string reason = parseError.what();
+        if (const size_t end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
+        error = {std::string(file), "", "not valid JSON: " + reason};
+        return std::nullopt;
+    }
+}
+
+template <class T>
+ContentResult<std::vector<T>> ParseList(std::string_view text, std::string_view file,
+                                        std::string_view listKey,
+                                        const std::function<T(JsonFields&, size_t)>& readOne) {
+    ContentError syntaxError;
+    const std::optional<nlohmann::json> document = ParseDocument(text, file, syntaxError);
+    if (!document) return ContentResult<std::vector<T>>::Rejected(std::move(syntaxError));
+
+    ContentError problem;
+    std::vector<T> items;
+    JsonFields root(*document, "", problem);
+    root.String("$schema", "");
+    if (!root.Has(listKey)) root.Fail(listKey, "missing: expected a list");
+    const size_t count =
+        root.Objects(listKey, [&](JsonFields& item) { items.push_back(readOne(item, items.size())); });
+    if (count == 0) root.Fail(listKey, "expected at least one entry");
+    root.Finish();
+    if (problem.found()) {
+        problem.file = std::string(file);
+        return ContentResult<std::vector<T>>::Rejected(std::move(problem));
+    }
+    return ContentResult<std::vector<T>>::Loaded(std::move(items));
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// "content/levels/career.json" for the file below a folder named content.
+std::string LabelOf(const std::filesystem::path& contentDir, const std::filesystem::path& relative) {
+    const std::filesystem::path folder = contentDir.has_filename() ? contentDir : contentDir.parent_path();
+    return (folder.filename() / relative).generic_string();
+}
+
+template <class T>
+std::vector<T> LoadList(const std::filesystem::path& contentDir, const std::filesystem::path& relative,
+                        engine::Log& log, size_t expectedCount, T fallback,
+                        ContentResult<std::vector<T>> (*parse)(std::string_view, std::string_view)) {
+    const std::string label = LabelOf(contentDir, relative);
+    const std::optional<std::string> text = ReadFile(contentDir / relative);
+    if (!text) {
+        log.Errorf("{}: cannot be read; restore the file from the game's content (a plain stand-in is used)",
+                   label);
+        return {std::move(fallback)};
+    }
+    ContentResult<std::vector<T>> result = parse(*text, label);
+    if (result.ok() && expectedCount != 0 && result.value().size() != expectedCount) {
+        result = ContentResult<std::vector<T>>::Rejected(
+            {label, "levels",
+             fmt::format("expected exactly {} entry, found {}", expectedCount, result.value().size())});
+    }
+    if (!result.ok()) {
+        log.Errorf("{}; fix the file (a plain stand-in is used until then)", result.error().Message());
+        return {std::move(fallback)};
+    }
+    return std::move(result.value());
+}
+
+// Scene objects are found by name, so two entries of one list may not share one.
+void RequireNewName(JsonFields& fields, std::vector<std::string>& names, const std::string& name,
+                    std::string_view listKey) {
+    for (size_t earlier = 0; earlier < names.size(); ++earlier) {
+        if (names[earlier] == name)
+            fields.Fail("name", fmt::format("{}[{}] is already named \"{}\"", listKey, earlier, name));
+    }
+    names.push_back(name);
+}
+
+}  // namespace
+
+ContentResult<std::vector<LevelDefinition>> ContentLoader::ParseLevels(std::string_view text,
+                                                                       std::string_view file) {
+    std::vector<std::string> names;
+    return ParseList<LevelDefinition>(text, file, "levels", [&](JsonFields& fields, size_t index) {
+        LevelDefinition level = LevelReader::Read(fields, fmt::format("Level{}", index + 1));
+        RequireNewName(fields, names, level.name, "levels");
+        return level;
+    });
+}
+
+ContentResult<std::vector<BusDefinition>> ContentLoader::ParseBuses(std::string_view text,
+                                                                    std::string_view file) {
+    std::vector<std::string> names;
+    return ParseList<BusDefinition>(text, file, "buses", [&](JsonFields& fields, size_t) {
+        BusDefinition bus = BusReader::Read(fields);
+        RequireNewName(fields, names, bus.name, "buses");
+        return bus;
+    });
+}
+
+GameContent ContentLoader::Load(const std::filesystem::path& contentDir, engine::Log& log) {
+    GameContent content;
+    content.career =
+        LoadList<LevelDefinition>(contentDir, "levels/career.json", log, 0, FallbackLevel(), &ParseLevels);
+    content.parking =
+        LoadList<LevelDefinition>(contentDir, "levels/parking.json", log, 0, FallbackLevel(), &ParseLevels);
+    content.free =
+        LoadList<LevelDefinition>(contentDir, "levels/free.json", log, 1, FallbackLevel(), &ParseLevels)
+            .front();
+    content.buses = LoadList<BusDefinition>(contentDir, "buses.json", log, 0, FallbackBus(), &ParseBuses);
+    return content;
+}
+
+LevelDefinition ContentLoader::FallbackLevel() {
+    LevelDefinition level;
+    level.name = "FallbackLevel";
+    LevelObjectDefinition ground;
+    ground.kind = LevelObjectKind::Terrain;
+    ground.name = "terrain0";
+    ground.pose.position = {0.0f, -0.5f, 0.0f};
+    ground.size = {200.0f, 1.0f, 200.0f};
+    level.objects.push_back(ground);
+    return level;
+}
+
+BusDefinition ContentLoader::FallbackBus() {
+    BusDefinition bus;
+    bus.name = "FallbackBus";
+    const float halfWidth = bus.size.x * 0.5f;
+    const float axle = bus.size.z * 0.35f;
+    for (float z : {axle, -axle}) {
+        for (float x : {halfWidth, -halfWidth}) {
+            engine::WheelDefinition wheel;
+            wheel.position = {x, 0.6f, z};
+            wheel.steered = z > 0.0f;
+            wheel.driven = z < 0.0f;
+            wheel.handbraked = z < 0.0f;
+            bus.wheels.push_back(wheel);
+        }
+    }
+    return bus;
+}
+
+}  // namespace trailbus

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "scenes/content/BusDefinition.h"
+#include "scenes/content/ContentResult.h"
+#include "scenes/content/GameContent.h"
+#include "scenes/content/LevelDefinition.h"
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Log;
+}
+
+namespace trailbus {
+
+// Reads the game's content files: the level lists content/levels/career.json, parking.json and
+// free.json, and the buses of content/buses.json. A file is taken whole or rejected with the first
+// fault found, naming the file, the field and the reason.
+class ContentLoader {
+  public:
+    // `file` is the name the messages give the file ("content/levels/career.json").
+    static ContentResult<std::vector<LevelDefinition>> ParseLevels(std::string_view text,
+                                                                   std::string_view file);
+    static ContentResult<std::vector<BusDefinition>> ParseBuses(std::string_view text, std::string_view file);
+
+    // Reads every content file below `contentDir`. A missing or rejected file is logged as an error
+    // that names the fault, and its part of the content is replaced by one plain flat level or one
+    // plain bus, so the game still starts.
+    static GameContent Load(const std::filesystem::path& contentDir, engine::Log& log);
+
+    // The level and bus used in place of a rejected file.
+    static LevelDefinition FallbackLevel();
+    static BusDefinition FallbackBus();
+};
+
+}  // namespace trailbus

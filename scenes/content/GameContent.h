@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scenes/content/BusDefinition.h"
+#include "scenes/content/LevelDefinition.h"
+
+#include <vector>
+
+namespace trailbus {
+
+// Every level and bus of the game, as read from content/ once.
+struct GameContent {
+    std::vector<LevelDefinition> career;   // "challange": level N at index N - 1
+    std::vector<LevelDefinition> parking;  // level N at index N - 1
+    LevelDefinition free;
+    std::vector<BusDefinition> buses;  // in garage order
+};
+
+}  // namespace trailbus

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "scenes/content/ContentError.h"
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trailbus {
+
+// Reads the fields of one JSON object of a content file, keeping the path of each for messages.
+// Every read takes the value used when the field is absent. The first wrong value is recorded in
+// the shared error (its field and reason; the file is the caller's to fill in), after which every
+// read returns its fallback; Finish reports the first field
+// that nothing read, so a misspelt field never passes silently.
+class JsonFields {
+  public:
+    // `node` must outlive the reader; one that is not an object is a problem at `path`.
+    JsonFields(const nlohmann::json& node, std::string path, ContentError& problem);
+
+    bool Has(std::string_view key) const;
+    bool Bool(std::string_view key, bool fallback);
+    // A whole number no smaller than `minimum`.
+    int Int(std::string_view key, int fallback, int minimum);
+    float Float(std::string_view key, float fallback);
+    // A number greater than 0.
+    float Positive(std::string_view key, float fallback);
+    // A number no smaller than 0.
+    float NonNegative(std::string_view key, float fallback);
+    std::string String(std::string_view key, std::string fallback);
+    glm::vec3 Vec3(std::string_view key, glm::vec3 fallback);
+    // Three numbers, each greater than 0.
+    glm::vec3 Size(std::string_view key, glm::vec3 fallback);
+    std::vector<glm::vec3> Points(std::string_view key);
+    // Rows of numbers, all rows as long as the first.
+    std::vector<std::vector<float>> Grid(std::string_view key);
+    // Calls `read` with the field's object; absent fields are skipped.
+    void Object(std::string_view key, const std::function<void(JsonFields&)>& read);
+    // Calls `read` with each object of the field's list, in order; returns how many there were.
+    size_t Objects(std::string_view key, const std::function<void(JsonFields&)>& read);
+    // Calls `read` with each element of the field's list and its path ("key[i]").
+    size_t Elements(std::string_view key,
+                    const std::function<void(const nlohmann::json&, const std::string&)>& read);
+
+    // Records a problem with this object's field `key` (or the object itself when empty), unless
+    // one was found before.
+    void Fail(std::string_view key, std::string reason);
+    // The same for the element at `path` ("key[i]") of one of this object's lists.
+    void FailAt(std::string path, std::string reason);
+    // Reports the first field that no read asked for.
+    void Finish();
+
+    // Reads `value` as three numbers; false when it is not.
+    static bool ToVec3(const nlohmann::json& value, glm::vec3& out);
+
+  private:
+    std::string PathOf(std::string_view key) const;
+    // The field's value, or null when absent or after a problem.
+    const nlohmann::json* Take(std::string_view key);
+
+    const nlohmann::json& node_;
+    std::string path_;
+    ContentError& problem_;
+    std::set<std::string, std::less<>> read_;
+};
+
+}  // namespace trailbus

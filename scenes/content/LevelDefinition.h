@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scenes/content/LevelObjectDefinition.h"
+#include "scenes/content/Pose.h"
+
+#include <string>
+#include <vector>
+
+namespace trailbus {
+
+// One level as the content file describes it: the values of its LevelWiseData record, where the
+// bus starts, and the objects of its group.
+struct LevelDefinition {
+    std::string name;  // the level group's object name
+    bool isRainLevel = false;
+    bool isNPCsitting = false;
+    bool isCivilian = true;
+    bool isConstructionWorker = false;
+    int notrafficAmount = 0;
+    float timeToStartLevel = 3.0f;     // seconds
+    float timeToCompleteLevel = 1.5f;  // minutes
+    int LevelReward = 0;               // coins
+    std::string objectiveText;
+    Pose start;
+    std::vector<LevelObjectDefinition> objects;
+};
+
+}  // namespace trailbus

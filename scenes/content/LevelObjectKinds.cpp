@@ -1,0 +1,87 @@
+#include "scenes/content/LevelObjectKinds.h"
+
+#include "engine/core/Assert.h"
+#include "scenes/content/JsonFields.h"
+
+#include <array>
+
+namespace trailbus {
+
+namespace {
+
+void ReadTerrain(JsonFields& fields, LevelObjectDefinition& object) {
+    const std::string shape = fields.String("shape", "box");
+    if (shape == "box") {
+        object.shape = TerrainShape::Box;
+    } else if (shape == "ramp") {
+        object.shape = TerrainShape::Ramp;
+        object.pitch = fields.Float("pitch", 10.0f);
+        if (object.pitch <= -89.0f || object.pitch >= 89.0f)
+            fields.Fail("pitch", "expected degrees between -89 and 89");
+    } else if (shape == "heightfield") {
+        object.shape = TerrainShape::Heightfield;
+        if (!fields.Has("heights")) fields.Fail("heights", "missing: a heightfield needs rows of heights");
+        object.heights = fields.Grid("heights");
+        if (object.heights.size() < 2 || object.heights.front().size() < 2) {
+            fields.Fail("heights", "expected at least 2 rows of at least 2 numbers");
+        }
+        for (const auto& row : object.heights) {
+            for (float height : row) {
+                if (height < 0.0f || height > 1.0f) {
+                    fields.Fail("heights", "expected fractions of the height from 0 to 1");
+                    return;
+                }
+            }
+        }
+    } else {
+        fields.Fail("shape", "expected \"box\", \"ramp\" or \"heightfield\", not \"" + shape + "\"");
+    }
+    object.material = fields.String("material", "");
+}
+
+void ReadTunnel(JsonFields& fields, LevelObjectDefinition& object) {
+    object.triggerDepth = fields.Positive("triggerDepth", object.triggerDepth);
+    if (object.triggerDepth * 2.0f > object.size.z) {
+        fields.Fail("triggerDepth", "expected at most half the tunnel's length (size[2])");
+    }
+}
+
+constexpr std::array<LevelObjectKindInfo, 10> kKinds{{
+    {"start_point", LevelObjectKind::StartPoint, "", {3.0f, 0.1f, 3.0f}, nullptr},
+    {"finish", LevelObjectKind::Finish, "Finish", {8.0f, 4.0f, 4.0f}, nullptr},
+    {"fall_zone", LevelObjectKind::FallZone, "Failed", {40.0f, 2.0f, 40.0f}, nullptr},
+    {"coin", LevelObjectKind::Coin, "coin", {1.0f, 1.0f, 1.0f}, nullptr},
+    {"cone", LevelObjectKind::Cone, "cone", {0.5f, 0.8f, 0.5f}, nullptr},
+    {"mud", LevelObjectKind::Mud, "Mud", {8.0f, 1.0f, 8.0f}, nullptr},
+    {"water", LevelObjectKind::Water, "water", {8.0f, 1.0f, 8.0f}, nullptr},
+    {"tunnel", LevelObjectKind::Tunnel, "Tunnel", {8.0f, 6.0f, 20.0f}, &ReadTunnel},
+    {"boost", LevelObjectKind::Boost, "Boost", {4.0f, 2.0f, 4.0f}, nullptr},
+    {"terrain", LevelObjectKind::Terrain, "", {20.0f, 1.0f, 20.0f}, &ReadTerrain},
+}};
+
+}  // namespace
+
+const LevelObjectKindInfo* LevelObjectKinds::Find(std::string_view name) {
+    for (const LevelObjectKindInfo& info : kKinds) {
+        if (info.name == name) return &info;
+    }
+    return nullptr;
+}
+
+const LevelObjectKindInfo& LevelObjectKinds::Of(LevelObjectKind kind) {
+    for (const LevelObjectKindInfo& info : kKinds) {
+        if (info.kind == kind) return info;
+    }
+    engine::AssertFailed("a level object kind is missing from the kinds table", __FILE__, __LINE__);
+}
+
+std::string LevelObjectKinds::Names() {
+    std::string names;
+    for (const LevelObjectKindInfo& info : kKinds) {
+        if (!names.empty()) names += ", ";
+        names += info.name;
+    }
+    return names;
+}
+
+}  // namespace trailbus

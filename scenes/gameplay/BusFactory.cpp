@@ -1,0 +1,131 @@
+#include "scenes/gameplay/BusFactory.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehiclePlayerInput.h"
+#include "engine/vehicle/VehicleVisualEffects.h"
+#include "game/vehicle/LookAtTargetController.h"
+#include "game/vehicle/VehicleProperties.h"
+#include "game/vehicle/VehicleViewConfig.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
+
+namespace trailbus {
+
+namespace {
+
+engine::GameObject& Part(engine::World& world, engine::GameObject& root, const std::string& name,
+                         glm::vec3 position, bool active = true) {
+    engine::GameObject& part = world.CreateObject(name, &root);
+    part.transform.SetLocalPosition(position);
+    if (!active) part.SetActive(false);
+    return part;
+}
+
+// A path object with one child "Point<i>" per point, in walking order.
+engine::GameObject& Path(engine::World& world, engine::GameObject& root, const std::string& name,
+                         const BusPath& points) {
+    engine::GameObject& path = Part(world, root, name, glm::vec3(0.0f));
+    for (size_t i = 0; i < points.size(); ++i) Part(world, path, fmt::format("Point{}", i), points[i]);
+    return path;
+}
+
+}  // namespace
+
+engine::GameObject& BusFactory::Build(engine::World& world, engine::GameObject& parent,
+                                      const BusDefinition& bus) {
+    engine::GameObject& root = world.CreateObject(bus.name, &parent);
+    root.tag = "Player";
+    root.SetActive(false);
+    AddVehicleKit(world, root, bus);
+    AddProperties(world, root, bus);
+    AddViewConfig(world, root, bus);
+    return root;
+}
+
+void BusFactory::AddVehicleKit(engine::World& world, engine::GameObject& root, const BusDefinition& bus) {
+    auto& body = root.AddComponent<engine::RigidBody>();
+    body.mass = bus.mass;
+    body.centerOfMass = bus.centerOfMass;
+
+    // The bus's own first collider: its body, standing on the origin.
+    auto& shell = root.AddComponent<engine::BoxCollider>();
+    shell.size = bus.size;
+    shell.center = {0.0f, bus.size.y * 0.5f, 0.0f};
+
+    auto& vehicle = root.AddComponent<engine::VehicleController>();
+    vehicle.wheels = bus.wheels;
+    for (size_t i = 0; i < vehicle.wheels.size(); ++i) {
+        vehicle.wheels[i].visual = Part(world, root, fmt::format("Wheel{}", i), bus.wheels[i].position);
+    }
+    const float force = bus.maxMotorForce;
+    vehicle.engineForce = engine::EngineForceCurve(
+        {{0.0f, force}, {bus.topSpeed * 0.5f, force * 0.75f}, {bus.topSpeed, force * 0.35f}});
+    vehicle.topSpeed = bus.topSpeed;
+    vehicle.brakeForce = bus.maxBrakeForce;
+    vehicle.handbrakeForce = bus.maxBrakeForce;
+    vehicle.maxSteerAngle = bus.maxSteerAngle;
+
+    root.AddComponent<engine::VehiclePlayerInput>().vehicle = vehicle;
+    root.AddComponent<engine::VehicleVisualEffects>();
+
+    auto& engineSound = root.AddComponent<engine::AudioSource>();
+    engineSound.clip = engine::ClipSynth::Tone("engine", 55.0f, 2.0f, 0.3f);
+    engineSound.loop = true;
+    engineSound.playOnAwake = true;
+    engineSound.spatial = true;
+}
+
+void BusFactory::AddProperties(engine::World& world, engine::GameObject& root, const BusDefinition& bus) {
+    auto& properties = root.AddComponent<VehicleProperties>();
+    properties.waterEffect = Part(world, root, "waterEffect", bus.waterEffectPosition, false);
+    properties.coinEffectPosition = Part(world, root, "coinEffectPosition", bus.coinEffectPosition);
+
+    engine::GameObject& arrow = Part(world, root, "Arrow", bus.arrowPosition);
+    arrow.AddComponent<LookAtTargetController>();
+    properties.Arrow = arrow;
+
+    engine::GameObject& door = Part(world, root, "DoorAnimated", bus.doorPosition);
+    door.AddComponent<engine::Animator>();
+    properties.DoorAnimated = door;
+
+    // Looks back at the bus from where it stands once the level is won.
+    engine::GameObject& finish = Part(world, root, "finCamera", bus.finishCameraPosition, false);
+    finish.transform.LookAt(root.transform.TransformPoint({0.0f, bus.size.y * 0.5f, 0.0f}));
+    finish.AddComponent<engine::Camera>();
+    properties.finCamera = finish;
+
+    properties.SittingPropCivilian =
+        Part(world, root, "SittingPropCivilian", bus.seatedPassengersPosition, false);
+    properties.SittingPropConstructionWorker =
+        Part(world, root, "SittingPropConstructionWorker", bus.seatedPassengersPosition, false);
+
+    for (size_t i = 0; i < bus.PickUpPath.size(); ++i) {
+        properties.PickUpPath.push_back(Path(world, root, fmt::format("PickUpPath{}", i), bus.PickUpPath[i]));
+    }
+    for (size_t i = 0; i < bus.DropOffPath.size(); ++i) {
+        properties.DropOffPath.push_back(
+            Path(world, root, fmt::format("DropOffPath{}", i), bus.DropOffPath[i]));
+    }
+    if (!bus.SecurityCheckerPoint.empty()) {
+        properties.SecurityCheckerPoint = Path(world, root, "SecurityCheckerPoint", bus.SecurityCheckerPoint);
+    }
+}
+
+void BusFactory::AddViewConfig(engine::World& world, engine::GameObject& root, const BusDefinition& bus) {
+    auto& view = root.AddComponent<VehicleViewConfig>();
+    view.lookAtPoint = Part(world, root, "lookAtPoint", bus.view.lookAtOffset);
+    view.driverView = Part(world, root, "driverView", bus.view.driverViewOffset);
+    view.viewDamping = bus.view.viewDamping;
+    view.viewMinDistance = bus.view.viewMinDistance;
+    view.viewMinHeight = bus.view.viewMinHeight;
+}
+
+}  // namespace trailbus

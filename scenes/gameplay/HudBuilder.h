@@ -1,0 +1,44 @@
+#pragma once
+
+#include "scenes/ui/UiFactory.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace trailbus {
+
+class LevelManger;
+class TimeController;
+class UIManagerObject;
+
+// Makes the level HUD under the canvas that carries `ui`: the driving controls, the coin, point
+// and clock displays, the banners, gauges and overlays, and (through HudPanels) every panel. Each
+// object is named after the field that refers to it, and every field of the HUD, of the countdown's
+// display and of the level manager's coin display is set.
+class HudBuilder {
+  public:
+    HudBuilder(engine::World& world, UIManagerObject& ui, LevelManger& levels, TimeController& timer);
+
+    void Build();
+
+  private:
+    void BuildDrivingControls(engine::GameObject& canvas);
+    void BuildControlButtons(engine::GameObject& canvas);
+    void BuildDisplays(engine::GameObject& canvas);
+    void BuildOverlays(engine::GameObject& canvas);
+    engine::GameObject& HiddenButton(const char* name, engine::GameObject& parent, const UiLayout& layout,
+                                     const char* caption);
+    // A button that holds the input axis `axis` at `value` while it is pressed.
+    void HoldAxis(engine::GameObject& parent, const char* name, const UiLayout& layout, const char* caption,
+                  const char* axis, float value);
+
+    engine::World& world_;
+    UIManagerObject& ui_;
+    LevelManger& levels_;
+    TimeController& timer_;
+    UiFactory widgets_;
+};
+
+}  // namespace trailbus

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace trailbus {
+
+class UiFactory;
+class UIManagerObject;
+
+// Makes the HUD's panels, all hidden: objective, pause, level complete (with its bookkeeping and
+// reward counter), level fail, continue, time-up, the loading overlay, and the congratulations
+// pop-up on a canvas of its own. Buttons call the HUD's operations, labelled with their names;
+// advert buttons are placed but call nothing yet.
+class HudPanels {
+  public:
+    HudPanels(engine::World& world, UIManagerObject& ui, UiFactory& widgets)
+        : world_(world), ui_(ui), widgets_(widgets) {}
+
+    void Build(engine::GameObject& canvas);
+
+  private:
+    void BuildObjective(engine::GameObject& canvas);
+    void BuildPause(engine::GameObject& canvas);
+    void BuildComplete(engine::GameObject& canvas);
+    void BuildFail(engine::GameObject& canvas);
+    void BuildTimeUp(engine::GameObject& canvas);
+    void BuildLoading(engine::GameObject& canvas);
+    void BuildCongratulations();
+
+    engine::World& world_;
+    UIManagerObject& ui_;
+    UiFactory& widgets_;
+};
+
+}  // namespace trailbus

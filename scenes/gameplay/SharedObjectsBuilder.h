@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace trailbus {
+
+class GameObjectsContainer;
+
+// Makes the level scene's shared objects and registers each in the container: the scenery, the
+// driving, sky and interface cameras with the follow camera, confetti, rain and thunder, the
+// weather and lightning objects, the traffic spawner and parent, the passenger templates and the
+// coin effect. The bus, its properties and the countdown are registered elsewhere.
+class SharedObjectsBuilder {
+  public:
+    static void Build(engine::World& world, GameObjectsContainer& container);
+
+  private:
+    static void BuildCameras(engine::World& world, GameObjectsContainer& container);
+    static void BuildWeather(engine::World& world, GameObjectsContainer& container);
+    static void BuildTemplates(engine::World& world, GameObjectsContainer& container);
+};
+
+}  // namespace trailbus

@@ -1,0 +1,297 @@
+#include "scenes/content/ContentLoader.h"
+#include "scenes/content/LevelObjectKinds.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+namespace trailbus {
+namespace {
+
+using nlohmann::json;
+
+bool Has(const LevelDefinition& level, LevelObjectKind kind) {
+    return std::any_of(level.objects.begin(), level.objects.end(),
+                       [&](const LevelObjectDefinition& object) { return object.kind == kind; });
+}
+
+TEST(Content, ShippedFilesLoadWithEveryLevelPlayableToTheEnd) {
+    engine::testing::TestWorld w;
+    const GameContent content = ContentLoader::Load(TRAILBUS_CONTENT_DIR, w.log);
+    ASSERT_GE(content.career.size(), 3u);
+    ASSERT_GE(content.parking.size(), 2u);
+    ASSERT_GE(content.buses.size(), 2u);
+    EXPECT_LE(content.buses.size(), 3u);
+
+    std::vector<const LevelDefinition*> levels{&content.free};
+    for (const auto& level : content.career) levels.push_back(&level);
+    for (const auto& level : content.parking) levels.push_back(&level);
+    bool anyMud = false;
+    bool anyTunnel = false;
+    for (const LevelDefinition* level : levels) {
+        SCOPED_TRACE(level->name);
+        EXPECT_TRUE(Has(*level, LevelObjectKind::Finish));
+        EXPECT_TRUE(Has(*level, LevelObjectKind::FallZone));
+        EXPECT_TRUE(Has(*level, LevelObjectKind::Cone));
+        EXPECT_TRUE(Has(*level, LevelObjectKind::Terrain));
+        anyMud |= Has(*level, LevelObjectKind::Mud);
+        anyTunnel |= Has(*level, LevelObjectKind::Tunnel);
+    }
+    EXPECT_TRUE(Has(content.free, LevelObjectKind::Coin));
+    EXPECT_TRUE(anyMud);
+    EXPECT_TRUE(anyTunnel);
+    EXPECT_EQ(content.buses.front().price, 0) << "bus 0 is always owned";
+}
+
+// A small level list that the loader accepts; each broken case changes one value of it.
+json ValidLevels() {
+    return json::parse(R"({
+      "levels": [{
+        "name": "Yard",
+        "start": { "position": [0, 1, 0] },
+        "objects": [
+          { "kind": "terrain", "position": [0, -0.5, 0], "size": [40, 1, 40] },
+          { "kind": "finish", "position": [0, 2, 15] },
+          { "kind": "tunnel", "position": [0, 0, 5], "size": [8, 6, 10] }
+        ]
+      }]
+    })");
+}
+
+json ValidBuses() {
+    return json::parse(R"({
+      "buses": [{
+        "name": "Shuttle",
+        "wheels": [
+          { "position": [1, 0.5, 3], "steered": true },
+          { "position": [-1, 0.5, 3], "steered": true },
+          { "position": [1, 0.5, -3], "driven": true },
+          { "position": [-1, 0.5, -3], "driven": true }
+        ],
+        "view": { "viewDamping": 3 },
+        "stats": { "speed": 60 },
+        "PickUpPath": [[[4, 0, 4], [1, 0, 3]]]
+      }]
+    })");
+}
+
+TEST(Content, DefaultsFillWhatALevelLeavesOut) {
+    const auto result = ContentLoader::ParseLevels(ValidLevels().dump(), "levels.json");
+    ASSERT_TRUE(result.ok()) << result.error().Message();
+    const LevelDefinition& level = result.value().front();
+    EXPECT_TRUE(level.isCivilian);
+    EXPECT_FALSE(level.isRainLevel);
+    EXPECT_FLOAT_EQ(level.timeToStartLevel, 3.0f);
+    EXPECT_FLOAT_EQ(level.timeToCompleteLevel, 1.5f);
+    EXPECT_EQ(level.LevelReward, 0);
+    EXPECT_EQ(level.start.position, glm::vec3(0, 1, 0));
+    ASSERT_EQ(level.objects.size(), 3u);
+    EXPECT_EQ(level.objects[1].name, "finish1");
+    EXPECT_EQ(level.objects[1].size, LevelObjectKinds::Of(LevelObjectKind::Finish).defaultSize);
+    EXPECT_EQ(level.objects[0].shape, TerrainShape::Box);
+}
+
+struct BrokenCase {
+    const char* what;
+    bool bus;             // patches the bus list instead of the level list
+    const char* pointer;  // the value to replace, as a JSON pointer
+    const char* value;    // JSON text of the new value; null removes it
+    const char* field;
+    const char* reason;  // part of the reason
+};
+
+class BrokenContent : public ::testing::TestWithParam<BrokenCase> {
+  protected:
+    static std::optional<ContentError> Rejection(bool bus, const std::string& text, const std::string& file) {
+        if (bus) {
+            const auto result = ContentLoader::ParseBuses(text, file);
+            return result.ok() ? std::nullopt : std::optional(result.error());
+        }
+        const auto result = ContentLoader::ParseLevels(text, file);
+        return result.ok() ? std::nullopt : std::optional(result.error());
+    }
+};
+
+TEST_P(BrokenContent, IsRejectedNamingFileFieldAndReason) {
+    const BrokenCase& c = GetParam();
+    json document = c.bus ? ValidBuses() : ValidLevels();
+    const json::json_pointer pointer(c.pointer);
+    if (c.value) {
+        document[pointer] = json::parse(c.value);
+    } else {
+        document[pointer.parent_pointer()].erase(pointer.back());
+    }
+    const std::string file = c.bus ? "content/buses.json" : "content/levels/career.json";
+    const std::optional<ContentError> error = Rejection(c.bus, document.dump(), file);
+    ASSERT_TRUE(error) << "accepted";
+    EXPECT_EQ(error->file, file);
+    EXPECT_EQ(error->field, c.field);
+    EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, BrokenContent,
+    ::testing::Values(
+        BrokenCase{"short size", false, "/levels/0/objects/1/size", "[1, 2]", "levels[0].objects[1].size",
+                   "expected 3 numbers"},
+        BrokenCase{"flat size", false, "/levels/0/objects/1/size", "[1, 0, 2]", "levels[0].objects[1].size",
+                   "greater than 0"},
+        BrokenCase{"unknown kind", false, "/levels/0/objects/1/kind", "\"lava\"", "levels[0].objects[1].kind",
+                   "unknown kind \"lava\""},
+        BrokenCase{"no kind", false, "/levels/0/objects/1/kind", nullptr, "levels[0].objects[1].kind",
+                   "missing"},
+        BrokenCase{"misspelt field", false, "/levels/0/objects/1/positon", "[0, 0, 0]",
+                   "levels[0].objects[1].positon", "unknown field"},
+        BrokenCase{"misspelt level field", false, "/levels/0/LevelRewards", "5", "levels[0].LevelRewards",
+                   "unknown field"},
+        BrokenCase{"other kind's field", false, "/levels/0/objects/1/pitch", "5",
+                   "levels[0].objects[1].pitch", "unknown field"},
+        BrokenCase{"pitch on a flat box", false, "/levels/0/objects/0/pitch", "5",
+                   "levels[0].objects[0].pitch", "unknown field"},
+        BrokenCase{"no position", false, "/levels/0/objects/2/position", nullptr,
+                   "levels[0].objects[2].position", "missing"},
+        BrokenCase{"no start", false, "/levels/0/start", nullptr, "levels[0].start", "missing"},
+        BrokenCase{"zero countdown", false, "/levels/0/timeToCompleteLevel", "0",
+                   "levels[0].timeToCompleteLevel", "greater than 0"},
+        BrokenCase{"fractional reward", false, "/levels/0/LevelReward", "2.5", "levels[0].LevelReward",
+                   "whole number"},
+        BrokenCase{"negative traffic", false, "/levels/0/notrafficAmount", "-1", "levels[0].notrafficAmount",
+                   "at least 0"},
+        BrokenCase{"text flag", false, "/levels/0/isRainLevel", "\"yes\"", "levels[0].isRainLevel",
+                   "true or false"},
+        BrokenCase{"unknown shape", false, "/levels/0/objects/0/shape", "\"sphere\"",
+                   "levels[0].objects[0].shape", "\"sphere\""},
+        BrokenCase{"heightfield without heights", false, "/levels/0/objects/0/shape", "\"heightfield\"",
+                   "levels[0].objects[0].heights", "missing"},
+        BrokenCase{
+            "ragged heights", false, "/levels/0/objects/0",
+            R"({"kind": "terrain", "shape": "heightfield", "position": [0, 0, 0], "heights": [[0, 0.5], [0, 0.5, 1]]})",
+            "levels[0].objects[0].heights[1]", "as many as the first row"},
+        BrokenCase{
+            "heights above one", false, "/levels/0/objects/0",
+            R"({"kind": "terrain", "shape": "heightfield", "position": [0, 0, 0], "heights": [[0, 2], [0, 0]]})",
+            "levels[0].objects[0].heights", "from 0 to 1"},
+        BrokenCase{"tunnel triggers overlap", false, "/levels/0/objects/2/triggerDepth", "6",
+                   "levels[0].objects[2].triggerDepth", "half the tunnel's length"},
+        BrokenCase{"same name twice", false, "/levels/0/objects/2/name", "\"finish1\"",
+                   "levels[0].objects[2].name", "already named \"finish1\""},
+        BrokenCase{"two levels of one name", false, "/levels/1",
+                   R"({"name": "Yard", "start": {"position": [0, 0, 0]}})", "levels[1].name",
+                   "levels[0] is already named \"Yard\""},
+        BrokenCase{"no levels", false, "/levels", "[]", "levels", "at least one"},
+        BrokenCase{"objects not a list", false, "/levels/0/objects", "{}", "levels[0].objects",
+                   "expected a list"},
+        BrokenCase{"level not an object", false, "/levels/0", "3", "levels[0]", "expected an object"},
+        BrokenCase{"negative radius", true, "/buses/0/wheels/0/radius", "-1", "buses[0].wheels[0].radius",
+                   "greater than 0"},
+        BrokenCase{"two wheels", true, "/buses/0/wheels",
+                   R"([{"position": [1, 0, 1], "steered": true, "driven": true}, {"position": [-1, 0, 1]}])",
+                   "buses[0].wheels", "at least 3 wheels"},
+        BrokenCase{
+            "nothing driven", true, "/buses/0/wheels",
+            R"([{"position": [1, 0, 1], "steered": true}, {"position": [-1, 0, 1]}, {"position": [0, 0, -2]}])",
+            "buses[0].wheels", "\"driven\": true"},
+        BrokenCase{"bar over 100", true, "/buses/0/stats/speed", "120", "buses[0].stats.speed", "0 to 100"},
+        BrokenCase{"misspelt view field", true, "/buses/0/view/viewDampng", "3", "buses[0].view.viewDampng",
+                   "unknown field"},
+        BrokenCase{"short path point", true, "/buses/0/PickUpPath/0/1", "[1, 2]", "buses[0].PickUpPath[0][1]",
+                   "expected 3 numbers"},
+        BrokenCase{"no name", true, "/buses/0/name", nullptr, "buses[0].name", "missing"},
+        BrokenCase{"negative price", true, "/buses/0/price", "-5", "buses[0].price", "at least 0"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) {
+        std::string name = info.param.what;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+            '_');
+        return name;
+    });
+
+TEST(Content, MessageNamesFileFieldAndReasonInOneLine) {
+    json document = ValidLevels();
+    document["levels"][0]["objects"][1]["size"] = {1, 2};
+    const auto result = ContentLoader::ParseLevels(document.dump(), "content/levels/career.json");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().Message(),
+              "content/levels/career.json: levels[0].objects[1].size: expected 3 numbers");
+}
+
+TEST(Content, SyntaxErrorIsRejectedWithItsPlace) {
+    const auto result = ContentLoader::ParseLevels("{ \"levels\": [ }", "content/levels/free.json");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().field, "");
+    EXPECT_NE(result.error().reason.find("not valid JSON"), std::string::npos);
+    EXPECT_NE(result.error().reason.find("line 1"), std::string::npos) << result.error().reason;
+}
+
+// A content folder of the test's own, removed afterwards.
+class ScratchContent {
+  public:
+    ScratchContent()
+        : root_(std::filesystem::temp_directory_path() /
+                ("trailbus_content_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::create_directories(dir() / "levels");
+    }
+    ~ScratchContent() { std::filesystem::remove_all(root_); }
+
+    std::filesystem::path dir() const { return root_ / "content"; }
+    void Write(const std::string& relative, const std::string& text) const {
+        std::ofstream(dir() / relative) << text;
+    }
+
+  private:
+    std::filesystem::path root_;
+};
+
+TEST(Content, MissingOrBadFilesAreLoggedAndReplacedByStandIns) {
+    engine::testing::TestWorld w;
+    ScratchContent scratch;
+    scratch.Write("levels/parking.json", R"({ "levels": [ { "name": 3 } ] })");
+    scratch.Write("levels/free.json", ValidLevels().dump());
+    w.ExpectError("content/levels/career.json: cannot be read");
+    w.ExpectError("content/levels/parking.json: levels[0].name: expected a string");
+    w.ExpectError("content/buses.json: cannot be read");
+
+    const GameContent content = ContentLoader::Load(scratch.dir(), w.log);
+
+    EXPECT_EQ(w.errors.size(), 3u);
+    ASSERT_EQ(content.career.size(), 1u);
+    EXPECT_EQ(content.career.front().name, ContentLoader::FallbackLevel().name);
+    EXPECT_TRUE(Has(content.career.front(), LevelObjectKind::Terrain))
+        << "the stand-in has ground to stand on";
+    ASSERT_EQ(content.parking.size(), 1u);
+    EXPECT_EQ(content.free.name, "Yard");
+    ASSERT_EQ(content.buses.size(), 1u);
+    EXPECT_GE(content.buses.front().wheels.size(), 4u);
+}
+
+TEST(Content, FreeListHoldsExactlyOneLevel) {
+    engine::testing::TestWorld w;
+    ScratchContent scratch;
+    json two = ValidLevels();
+    two["levels"].push_back(two["levels"][0]);
+    two["levels"][1]["name"] = "Dock";
+    scratch.Write("levels/career.json", ValidLevels().dump());
+    scratch.Write("levels/parking.json", ValidLevels().dump());
+    scratch.Write("levels/free.json", two.dump());
+    scratch.Write("buses.json", ValidBuses().dump());
+    w.ExpectError("content/levels/free.json: levels: expected exactly 1 entry, found 2");
+
+    const GameContent content = ContentLoader::Load(scratch.dir(), w.log);
+
+    EXPECT_EQ(w.errors.size(), 1u);
+    EXPECT_EQ(content.free.name, ContentLoader::FallbackLevel().name);
+    EXPECT_EQ(content.career.front().name, "Yard");
+}
+
+}  // namespace
+}  // namespace trailbus

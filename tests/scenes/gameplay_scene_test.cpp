@@ -1,0 +1,334 @@
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/HeightfieldCollider.h"
+#include "engine/ui/Button.h"
+#include "game/level/GameObjectsContainer.h"
+#include "game/level/LevelManger.h"
+#include "game/level/TimeController.h"
+#include "game/state/GameContext.h"
+#include "game/state/PrefsManager.h"
+#include "game/ui/LoadingScreenLoader.h"
+#include "game/ui/UIManagerObject.h"
+#include "game/vehicle/VehicleCameraController.h"
+#include "game/vehicle/VehicleProperties.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/content/ContentLoader.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace trailbus {
+namespace {
+
+const GameContent& ShippedContent() {
+    static const GameContent content = [] {
+        engine::Log log;
+        return ContentLoader::Load(TRAILBUS_CONTENT_DIR, log);
+    }();
+    return content;
+}
+
+class GamePlaySceneTest : public ::testing::Test {
+  protected:
+    // Stores the choices the menus would have stored, then loads the scene and lets it start.
+    void Load(const std::string& mode, int level, int bus) {
+        PrefsManager::SetGameMode(mode);
+        PrefsManager::SetCurrentLevel(level);
+        PrefsManager::SetSelectedPlayerValue(bus);
+        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder());
+        ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
+        w.Frames(2);
+        ASSERT_NE(LevelManger::instance, nullptr);
+        ASSERT_NE(GameObjectsContainer::Instance, nullptr);
+        ASSERT_NE(UIManagerObject::instance, nullptr);
+    }
+
+    engine::Button* ButtonAt(std::string_view path) {
+        engine::GameObject* object = UIManagerObject::instance->gameObject().Find(path);
+        return object ? object->GetComponent<engine::Button>() : nullptr;
+    }
+
+    engine::testing::TestWorld w;
+    GameContext::Scope context{w.world};
+};
+
+struct Choice {
+    const char* mode;
+    int level;             // "LEVEL"; 0 stands for one past the mode's last level
+    int bus;               // "SELECTEDPlayer"; -1 stands for one past the last bus
+    size_t expectedLevel;  // table index
+    size_t expectedBus;
+};
+
+class StoredChoice : public GamePlaySceneTest, public ::testing::WithParamInterface<Choice> {};
+
+TEST_P(StoredChoice, ActivatesTheChosenLevelAndBusAndPlacesTheBusAtTheStart) {
+    const GameContent& content = ShippedContent();
+    const Choice& choice = GetParam();
+    const std::string mode = choice.mode;
+    const std::vector<LevelDefinition>& table = mode == "parking" ? content.parking : content.career;
+    const int level = choice.level == 0 ? static_cast<int>(table.size()) + 1 : choice.level;
+    const int bus = choice.bus < 0 ? static_cast<int>(content.buses.size()) : choice.bus;
+    Load(mode, level, bus);
+
+    const LevelManger& levels = *LevelManger::instance;
+    const std::vector<LevelWiseData>& records =
+        mode == "parking" ? levels.parkingLevelData : levels.levelWiseDatas;
+    const LevelWiseData& expected = mode == "free" ? levels.freeModeData : records[choice.expectedLevel];
+    const LevelDefinition& definition = mode == "free" ? content.free : table[choice.expectedLevel];
+    ASSERT_TRUE(LevelManger::currentLevelData.Level);
+    EXPECT_EQ(LevelManger::currentLevelData.Level->name, definition.name);
+    EXPECT_EQ(LevelManger::currentLevelData.LevelReward, definition.LevelReward);
+    EXPECT_TRUE(expected.Level->ActiveSelf());
+    for (const auto* group : {&levels.levelWiseDatas, &levels.parkingLevelData}) {
+        for (const LevelWiseData& other : *group) {
+            if (other.Level != expected.Level) {
+                EXPECT_FALSE(other.Level->ActiveSelf()) << other.Level->name;
+            }
+        }
+    }
+    if (mode != "free") {
+        EXPECT_FALSE(levels.freeModeData.Level->ActiveSelf());
+    }
+
+    engine::GameObject* player = GameObjectsContainer::Instance->playerObj.Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->name, content.buses[choice.expectedBus].name);
+    EXPECT_EQ(player->tag, "Player");
+    EXPECT_EQ(GameObjectsContainer::Instance->vehicleProp.Get(), player->GetComponent<VehicleProperties>());
+    for (const auto& other : levels.Players)
+        EXPECT_EQ(other->ActiveSelf(), other.Get() == player) << other->name;
+    const glm::vec3 start = definition.start.position;
+    EXPECT_NEAR(player->transform.position().x, start.x, 0.01f);
+    EXPECT_NEAR(player->transform.position().z, start.z, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePlayScene, StoredChoice,
+                         ::testing::Values(Choice{"challange", 3, 1, 2, 1}, Choice{"challange", 1, 2, 0, 2},
+                                           Choice{"parking", 2, 0, 1, 0}, Choice{"free", 7, 1, 0, 1},
+                                           Choice{"challange", 0, -1, 0, 0}));
+
+TEST_F(GamePlaySceneTest, SetsEveryFieldOfTheRegistryLevelManagerAndHud) {
+    Load("challange", 1, 0);
+    const GameObjectsContainer& c = *GameObjectsContainer::Instance;
+    const LevelManger& l = *LevelManger::instance;
+    const UIManagerObject& u = *UIManagerObject::instance;
+    const std::vector<std::pair<const char*, bool>> fields{
+        {"playerObj", bool(c.playerObj)},
+        {"vehicleProp", bool(c.vehicleProp)},
+        {"vehicleCameraCon", bool(c.vehicleCameraCon)},
+        {"timeCon", bool(c.timeCon)},
+        {"weatherCon", bool(c.weatherCon)},
+        {"lightningCon", bool(c.lightningCon)},
+        {"trafficSpawner", bool(c.trafficSpawner)},
+        {"trafficParent", bool(c.trafficParent)},
+        {"MainCamera", bool(c.MainCamera)},
+        {"SkyDomeCam", bool(c.SkyDomeCam)},
+        {"UICamera", bool(c.UICamera)},
+        {"Environment", bool(c.Environment)},
+        {"ConfettiParticles", bool(c.ConfettiParticles)},
+        {"rainParticles", bool(c.rainParticles)},
+        {"rainAudio", bool(c.rainAudio)},
+        {"thunderSFX", bool(c.thunderSFX)},
+        {"Civilian", !c.Civilian.empty() && c.Civilian.front()},
+        {"ConstructionWorker", bool(c.ConstructionWorker)},
+        {"coinEffectPrefab", bool(c.coinEffectPrefab)},
+        {"levelWiseDatas", l.levelWiseDatas.size() == ShippedContent().career.size()},
+        {"parkingLevelData", l.parkingLevelData.size() == ShippedContent().parking.size()},
+        {"freeModeData", bool(l.freeModeData.Level) && bool(l.freeModeData.playerPosition)},
+        {"Players", l.Players.size() == ShippedContent().buses.size()},
+        {"coinsShow", bool(l.coinsShow)},
+        {"LevelManger.ticksound", bool(l.ticksound)},
+        {"Loading", bool(u.Loading)},
+        {"LoadingScript", bool(u.LoadingScript)},
+        {"parkingImageObj", bool(u.parkingImageObj)},
+        {"fillingImageObj", bool(u.fillingImageObj)},
+        {"cutsceneBar", bool(u.cutsceneBar)},
+        {"fadingObj", bool(u.fadingObj)},
+        {"ArrowBtn", bool(u.ArrowBtn)},
+        {"SteeringWheelBtn", bool(u.SteeringWheelBtn)},
+        {"ArrowCon", bool(u.ArrowCon)},
+        {"SteeringCon", bool(u.SteeringCon)},
+        {"pauseMenu", bool(u.pauseMenu)},
+        {"levelCompleteMenu", bool(u.levelCompleteMenu)},
+        {"levelFailMenu", bool(u.levelFailMenu)},
+        {"ObjectivePanel", bool(u.ObjectivePanel)},
+        {"ContinuePannel", bool(u.ContinuePannel)},
+        {"timeupsDialog", bool(u.timeupsDialog)},
+        {"skipButton", bool(u.skipButton)},
+        {"pointcounter", bool(u.pointcounter)},
+        {"boostButton", bool(u.boostButton)},
+        {"drivingControlsCanvas", bool(u.drivingControlsCanvas)},
+        {"cameraShutter", bool(u.cameraShutter)},
+        {"IncreaseWeight", bool(u.IncreaseWeight)},
+        {"DialogShow", bool(u.DialogShow)},
+        {"landslidingImage", bool(u.landslidingImage)},
+        {"controllButton", bool(u.controllButton)},
+        {"skipLevelButton", bool(u.skipLevelButton)},
+        {"LevelCompleteText", bool(u.LevelCompleteText)},
+        {"LevelFailedText", bool(u.LevelFailedText)},
+        {"CheckpointText", bool(u.CheckpointText)},
+        {"coinsText", bool(u.coinsText)},
+        {"objectiveText", bool(u.objectiveText)},
+        {"LevelfailSetment", bool(u.LevelfailSetment)},
+        {"dialogText", bool(u.dialogText)},
+        {"UIManagerObject.ticksound", bool(u.ticksound)},
+    };
+    for (const auto& [name, set] : fields) EXPECT_TRUE(set) << name;
+    for (const auto* table : {&l.levelWiseDatas, &l.parkingLevelData}) {
+        for (const LevelWiseData& record : *table) EXPECT_TRUE(record.Level && record.playerPosition);
+    }
+    // Scene objects carry the names of the fields that refer to them.
+    EXPECT_EQ(u.levelCompleteMenu->name, "levelCompleteMenu");
+    EXPECT_EQ(u.coinsText->gameObject().name, "coinsText");
+    EXPECT_EQ(c.timeCon->gameObject().name, "timeCon");
+}
+
+TEST_F(GamePlaySceneTest, ButtonsCallTheOperationsTheirLabelsName) {
+    Load("challange", 1, 0);
+    const std::vector<std::pair<const char*, const char*>> buttons{
+        {"controllButton/PauseButton", "ShowPauseMenu"},
+        {"controllButton/ArrowBtn", "ChangeControl"},
+        {"controllButton/SteeringWheelBtn", "ChangeControl"},
+        {"ObjectivePanel/CloseButton", "DisableObjectivePanel"},
+        {"pauseMenu/ResumeButton", "HidePauseMenu"},
+        {"pauseMenu/ReplayButton", "ReplayButtonEvent"},
+        {"pauseMenu/HomeButton", "RedirectHome"},
+        {"levelCompleteMenu/AllButton/nextbutton", "NextButtonEvent"},
+        {"levelCompleteMenu/AllButton/ReplayButton", "ReplayButtonEvent"},
+        {"levelCompleteMenu/AllButton/HomeButton", "RedirectToHome"},
+        {"levelFailMenu/ReplayButton", "ReplayButtonEvent"},
+        {"levelFailMenu/HomeButton", "RedirectHome"},
+        {"levelFailMenu/ContinueButton", "ShowContinue"},
+        {"ContinuePannel/CloseButton", "HideContinue"},
+        {"timeupsDialog/ReplayButton", "ReplayButtonEvent"},
+        {"timeupsDialog/HomeButton", "RedirectHome"},
+    };
+    for (const auto& [path, label] : buttons) {
+        engine::Button* button = ButtonAt(path);
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_TRUE(button->onClick.HasListenerLabelled(label)) << path;
+    }
+
+    w.Seconds(6.0);  // the objective has been typed and closed
+    ASSERT_TRUE(ButtonAt("controllButton/PauseButton")->Press());
+    w.Frames(1);
+    EXPECT_TRUE(UIManagerObject::instance->pauseMenu->ActiveSelf());
+    ASSERT_TRUE(ButtonAt("pauseMenu/ResumeButton")->Press());
+    w.Frames(1);
+    EXPECT_FALSE(UIManagerObject::instance->pauseMenu->ActiveSelf());
+    EXPECT_FLOAT_EQ(w.world.time().timeScale(), 1.0f);
+
+    ASSERT_TRUE(ButtonAt("controllButton/ArrowBtn")->Press());
+    EXPECT_TRUE(UIManagerObject::instance->ArrowCon->ActiveSelf());
+    EXPECT_FALSE(UIManagerObject::instance->SteeringCon->ActiveSelf());
+    EXPECT_EQ(PrefsManager::GetControlls(), 1);
+}
+
+TEST_F(GamePlaySceneTest, PedalsHoldTheirAxesWhilePressed) {
+    Load("challange", 1, 0);
+    engine::Button* throttle = ButtonAt("drivingControlsCanvas/ThrottlePedal");
+    ASSERT_NE(throttle, nullptr);
+    UIManagerObject::instance->drivingControlsCanvas->SetActive(true);
+    ASSERT_TRUE(throttle->PointerDown());
+    EXPECT_FLOAT_EQ(w.world.input().GetAxis(engine::kAxisThrottle), 1.0f);
+    throttle->PointerUp();
+    EXPECT_FLOAT_EQ(w.world.input().GetAxis(engine::kAxisThrottle), 0.0f);
+}
+
+// The tags the bus reacts to.
+const std::map<LevelObjectKind, std::string> kTriggerTags{
+    {LevelObjectKind::Finish, "Finish"}, {LevelObjectKind::FallZone, "Failed"},
+    {LevelObjectKind::Coin, "coin"},     {LevelObjectKind::Mud, "Mud"},
+    {LevelObjectKind::Water, "water"},   {LevelObjectKind::Boost, "Boost"},
+};
+
+void ExpectBuiltAsItsKind(const engine::GameObject& group, const LevelObjectDefinition& object) {
+    SCOPED_TRACE(group.name + "/" + object.name);
+    engine::GameObject* built = group.Find(object.name);
+    ASSERT_NE(built, nullptr);
+    const std::vector<engine::BoxCollider*> boxes = built->GetComponents<engine::BoxCollider>();
+    switch (object.kind) {
+        case LevelObjectKind::Finish:
+        case LevelObjectKind::FallZone:
+        case LevelObjectKind::Coin:
+        case LevelObjectKind::Mud:
+        case LevelObjectKind::Water:
+        case LevelObjectKind::Boost:
+            EXPECT_EQ(built->tag, kTriggerTags.at(object.kind));
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_TRUE(boxes[0]->isTrigger);
+            EXPECT_EQ(boxes[0]->size, object.size);
+            break;
+        case LevelObjectKind::Cone:
+            EXPECT_EQ(built->tag, "cone");
+            ASSERT_EQ(boxes.size(), 2u);
+            EXPECT_NE(boxes[0]->isTrigger, boxes[1]->isTrigger) << "one solid shape, one trigger around it";
+            break;
+        case LevelObjectKind::Tunnel: {
+            int triggers = 0;
+            for (const engine::GameObject* part : built->children()) {
+                const auto* box = part->GetComponent<engine::BoxCollider>();
+                ASSERT_NE(box, nullptr);
+                if (box->isTrigger) {
+                    ++triggers;
+                    EXPECT_EQ(part->tag, "Tunnel");
+                }
+            }
+            EXPECT_EQ(triggers, 2);
+            break;
+        }
+        case LevelObjectKind::Terrain:
+            EXPECT_TRUE(built->GetComponentInChildren<engine::HeightfieldCollider>(true) ||
+                        (boxes.size() == 1 && !boxes[0]->isTrigger));
+            break;
+        case LevelObjectKind::StartPoint:
+            EXPECT_TRUE(boxes.empty());
+            break;
+    }
+}
+
+// Every object of every level is built as its kind says: tagged, and a trigger where the bus must
+// pass through it.
+TEST_F(GamePlaySceneTest, LevelObjectsCarryTheirKindsTagsAndColliders) {
+    Load("challange", 1, 0);
+    const GameContent& content = ShippedContent();
+    const LevelManger& levels = *LevelManger::instance;
+    for (const LevelObjectDefinition& object : content.free.objects)
+        ExpectBuiltAsItsKind(*levels.freeModeData.Level, object);
+    for (size_t i = 0; i < content.career.size(); ++i) {
+        for (const auto& object : content.career[i].objects)
+            ExpectBuiltAsItsKind(*levels.levelWiseDatas[i].Level, object);
+    }
+    for (size_t i = 0; i < content.parking.size(); ++i) {
+        for (const auto& object : content.parking[i].objects)
+            ExpectBuiltAsItsKind(*levels.parkingLevelData[i].Level, object);
+    }
+}
+
+// The level the scenario plays: held throttle from the start carries the bus past the coins, the
+// mud and the tunnel to the finish, without touching the cone or falling off, and the complete
+// panel pays the reward and the coins.
+TEST_F(GamePlaySceneTest, CareerLevelThreeIsDrivableToTheFinish) {
+    Load("challange", 3, 0);
+    w.world.input().SetAxis(engine::kAxisThrottle, 1.0f);
+    UIManagerObject& ui = *UIManagerObject::instance;
+    for (int second = 0; second < 60 && !ui.isAnyPanel; ++second) w.Seconds(1.0);
+    ASSERT_TRUE(ui.isAnyPanel) << "the bus stands at z = "
+                               << GameObjectsContainer::Instance->playerObj->transform.position().z;
+    EXPECT_TRUE(ui.LevelCompleteText->ActiveSelf());
+    EXPECT_FALSE(ui.LevelFailedText->ActiveSelf());
+    EXPECT_EQ(LevelManger::instance->coinsCounter, 200);
+
+    w.Seconds(3.0);
+    EXPECT_TRUE(ui.levelCompleteMenu->ActiveSelf());
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), ShippedContent().career[2].LevelReward + 200);
+}
+
+}  // namespace
+}  // namespace trailbus
