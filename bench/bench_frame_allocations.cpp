@@ -1,85 +1,17 @@
 // Heap allocations per frame of a steady scene: updating components, routines waiting in every way,
 // and delayed calls that reschedule themselves. A steady frame should allocate nothing, neither
 // through operator new nor through Bullet's allocator hooks.
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "BenchWorld.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-
-namespace {
-
-std::atomic<uint64_t> newCalls{0};
-std::atomic<uint64_t> bulletCalls{0};
-
-void* AllocateOrNull(std::size_t size, std::size_t alignment) {
-    void* memory = nullptr;
-    if (alignment <= alignof(std::max_align_t)) return std::malloc(std::max<std::size_t>(size, 1));
-    return posix_memalign(&memory, alignment, std::max<std::size_t>(size, 1)) == 0 ? memory : nullptr;
-}
-
-void* CountedNew(std::size_t size, std::size_t alignment) noexcept {
-    newCalls.fetch_add(1, std::memory_order_relaxed);
-    return AllocateOrNull(size, alignment);
-}
-
-void* CountedNewOrThrow(std::size_t size, std::size_t alignment) {
-    if (void* memory = CountedNew(size, alignment)) return memory;
-    throw std::bad_alloc();
-}
-
-void* CountedBulletAlloc(std::size_t size) {
-    bulletCalls.fetch_add(1, std::memory_order_relaxed);
-    return AllocateOrNull(size, 1);
-}
-
-void* CountedBulletAlignedAlloc(std::size_t size, int alignment) {
-    bulletCalls.fetch_add(1, std::memory_order_relaxed);
-    return AllocateOrNull(size, static_cast<std::size_t>(alignment));
-}
-
-void BulletFree(void* memory) { std::free(memory); }
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedNewOrThrow(size, 1); }
-void* operator new[](std::size_t size) { return CountedNewOrThrow(size, 1); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedNew(size, 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedNew(size, 1); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return CountedNewOrThrow(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return CountedNewOrThrow(size, static_cast<std::size_t>(alignment));
-}
-void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    return CountedNew(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    return CountedNew(size, static_cast<std::size_t>(alignment));
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace {
 
@@ -209,29 +141,20 @@ struct SteadyScene {
     }
 };
 
-struct Counts {
-    uint64_t news;
-    uint64_t bullet;
-    static Counts Now() {
-        return {newCalls.load(std::memory_order_relaxed), bulletCalls.load(std::memory_order_relaxed)};
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Before anything of Bullet's exists, so that every block it frees came from here.
-    btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree);
-    btAlignedAllocSetCustomAligned(CountedBulletAlignedAlloc, BulletFree);
+    bench::CountBulletAllocations();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     SteadyScene scene;
     scene.bench.Frames(kWarmUpFrames);
-    const Counts before = Counts::Now();
+    const bench::AllocationCounts before = bench::AllocationCounts::Now();
     scene.bench.Frames(kCountedFrames);
-    const Counts after = Counts::Now();
+    const bench::AllocationCounts after = bench::AllocationCounts::Now();
     const bool going = scene.AllGoing();
 
     benchmark::RegisterBenchmark("world_frame/steady_scene", [&scene](benchmark::State& state) {
