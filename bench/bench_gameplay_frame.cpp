@@ -61,13 +61,21 @@ int main() {
     DrivingLevel level;
     level.Drive(60);
     const bench::AllocationCounts before = bench::AllocationCounts::Now();
-    auto begin = std::chrono::steady_clock::now();
-    level.Drive(kDrivingFrames);
-    const double frameSeconds = Seconds(std::chrono::steady_clock::now() - begin) / kDrivingFrames;
+    int framesThatAllocated = 0;
+    std::chrono::steady_clock::duration driving{};
+    for (int i = 0; i < kDrivingFrames; ++i) {
+        const bench::AllocationCounts frameBefore = bench::AllocationCounts::Now();
+        const auto frameBegin = std::chrono::steady_clock::now();
+        level.Drive(1);
+        driving += std::chrono::steady_clock::now() - frameBegin;
+        const bench::AllocationCounts frameAfter = bench::AllocationCounts::Now();
+        if (frameAfter.news != frameBefore.news || frameAfter.bullet != frameBefore.bullet) ++framesThatAllocated;
+    }
+    const double frameSeconds = Seconds(driving) / kDrivingFrames;
     const bench::AllocationCounts after = bench::AllocationCounts::Now();
 
     constexpr int kSteps = 500;
-    begin = std::chrono::steady_clock::now();
+    auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < kSteps; ++i) level.bench.world().physics().Step(0.02f);
     const double stepSeconds = Seconds(std::chrono::steady_clock::now() - begin) / kSteps;
     const double physicsPerFrame = stepSeconds * (1.0 / 60.0) / 0.02;  // 5 steps in 6 frames
@@ -93,5 +101,7 @@ int main() {
     std::printf("  Bullet:             %.3f (%llu in all)\n",
                 static_cast<double>(after.bullet - before.bullet) / kDrivingFrames,
                 static_cast<unsigned long long>(after.bullet - before.bullet));
+    std::printf("  frames that allocated: %d of %d (picking up a coin, first touching the mud)\n",
+                framesThatAllocated, kDrivingFrames);
     return 0;
 }
