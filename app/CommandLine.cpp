@@ -96,7 +96,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 ok = false;
             }
             options.firebaseDependency =
-                text == "available" ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+                text == "available" ? trailbus::DependencyStatus::Available : trailbus::DependencyStatus::UnavailableOther;
         } else {
             error = arg.starts_with("-") ? fmt::format("unknown option {}", arg)
                                          : fmt::format("unexpected argument '{}'", arg);

@@ -21,7 +21,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> logPath;
     uint64_t seed = 1;
     int frames = 600;                                                   // headless runs without a script
-    DependencyStatus firebaseDependency = DependencyStatus::Available;  // what the Firebase check answers
+    trailbus::DependencyStatus firebaseDependency = trailbus::DependencyStatus::Available;  // what the Firebase check answers
 
     // `args` are the arguments after the program name; "--name value" and "--name=value" both work.
     // A bad option returns nothing and puts a message for the player in `error`.

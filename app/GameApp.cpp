@@ -30,13 +30,13 @@ void GameApp::CreateSurvivingServices(const CommandLine& options, const std::fil
     // The analytics services come first: the hub's dependency check reports through them.
     engine::GameObject& analytics = world_->CreateObject("AnalyticsServices");
     world_->DontDestroyOnLoad(analytics);
-    AnalyticsServices& services = analytics.AddComponent<AnalyticsServices>();
+    trailbus::AnalyticsServices& services = analytics.AddComponent<trailbus::AnalyticsServices>();
     services.config.eventsFile = options.eventsPath.value_or(dataFolder / "events.jsonl");
     services.config.firebaseDependency = options.firebaseDependency;
 
     engine::GameObject& hub = world_->CreateObject("firebasecall");
     world_->DontDestroyOnLoad(hub);
-    hub.AddComponent<firebasecall>();
+    hub.AddComponent<trailbus::firebasecall>();
 }
 
 void GameApp::RunHeadless(int frames) {

@@ -9,12 +9,12 @@ namespace {
 
 constexpr size_t kEventsShown = 8;
 
-bool Matches(const EventRecord& record, std::string_view event, const std::optional<std::string>& service) {
+bool Matches(const trailbus::EventRecord& record, std::string_view event, const std::optional<std::string>& service) {
     return record.event == event && (!service || record.service == *service);
 }
 
 // The last few events, newest last, so a failed expect shows what happened instead.
-std::string Recent(const std::vector<EventRecord>& records) {
+std::string Recent(const std::vector<trailbus::EventRecord>& records) {
     if (records.empty()) return "no events since the last events clear";
     std::string list;
     size_t first = records.size() > kEventsShown ? records.size() - kEventsShown : 0;
@@ -28,20 +28,20 @@ std::string Recent(const std::vector<EventRecord>& records) {
 }  // namespace
 
 void ScenarioEvents::Clear() {
-    if (AnalyticsServices* services = AnalyticsServices::Instance) services->eventLog().Clear();
+    if (trailbus::AnalyticsServices* services = trailbus::AnalyticsServices::Instance) services->eventLog().Clear();
 }
 
 std::optional<Mismatch> ScenarioEvents::Check(std::string_view event,
                                               const std::optional<std::string>& service, bool logged) {
     std::string wanted =
         fmt::format("{}event {}{}", logged ? "" : "no ", event, service ? " from " + *service : "");
-    AnalyticsServices* services = AnalyticsServices::Instance;
+    trailbus::AnalyticsServices* services = trailbus::AnalyticsServices::Instance;
     if (!services) {
         if (!logged) return std::nullopt;
         return Mismatch{wanted, "no analytics services are running (they start with the first frame)"};
     }
-    const std::vector<EventRecord>& records = services->eventLog().records();
-    for (const EventRecord& record : records) {
+    const std::vector<trailbus::EventRecord>& records = services->eventLog().records();
+    for (const trailbus::EventRecord& record : records) {
         if (!Matches(record, event, service)) continue;
         if (logged) return std::nullopt;
         return Mismatch{

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+namespace trailbus {
+
 // The ad manager; the rest of it (formats, pacing, fallbacks) grows here.
 class AdsManager : public engine::Component {
 public:
@@ -13,3 +15,5 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace trailbus

@@ -2,6 +2,8 @@
 
 #include "services/telemetry/EventLog.h"
 
+namespace trailbus {
+
 void Adjust::TrackAdRevenue(const AdRevenue& record) {
     nlohmann::ordered_json params = {
         {"source", record.source}, {"revenue", record.revenue}, {"currency", record.currency}};
@@ -9,3 +11,5 @@ void Adjust::TrackAdRevenue(const AdRevenue& record) {
     if (!record.unit.empty()) params["unit"] = record.unit;
     log_.Write("adjust", "ad_revenue", std::move(params));
 }
+
+}  // namespace trailbus

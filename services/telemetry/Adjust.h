@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace trailbus {
+
 class EventLog;
 
 // Our stand-in for Adjust: ad revenue becomes one "adjust" record; the attribution it answers is
@@ -31,3 +33,5 @@ private:
     EventLog& log_;
     AdjustAttribution attribution_;
 };
+
+}  // namespace trailbus

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace trailbus {
+
 // Where Adjust says this install came from.
 struct AdjustAttribution {
     std::string network;
@@ -9,3 +11,5 @@ struct AdjustAttribution {
     std::string adgroup;
     std::string creative;
 };
+
+}  // namespace trailbus

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace trailbus {
+
 AdjustCustomEvent* AdjustCustomEvent::Instance = nullptr;
 engine::SceneEvent<const AdjustAttribution&> AdjustCustomEvent::OnAttributionSuccess;
 bool AdjustCustomEvent::isDataUpdated = false;
@@ -59,3 +61,5 @@ void AdjustCustomEvent::Success(const AdjustAttribution& attribution) {
     }
     OnAttributionSuccess.Invoke(attribution);
 }
+
+}  // namespace trailbus

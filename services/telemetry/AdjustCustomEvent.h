@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+namespace trailbus {
+
 // Ad revenue to Adjust, and the attribution handler that stores where this install came from.
 class AdjustCustomEvent : public engine::Component {
 public:
@@ -32,3 +34,5 @@ public:
     void UpdateAttributes();
     void Success(const AdjustAttribution& attribution);
 };
+
+}  // namespace trailbus

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace trailbus {
+
 // What AdMob reports for a paid impression.
 struct AdmobAdValue {
     long long micros = 0;  // millionths of the currency unit
@@ -11,3 +13,5 @@ struct AdmobAdValue {
     // The amount as the game reports it: the micros in single precision, divided by 1,000,000.
     float Revenue() const { return static_cast<float>(micros) / 1000000.0f; }
 };
+
+}  // namespace trailbus

@@ -4,8 +4,12 @@
 
 #include <filesystem>
 
+namespace trailbus {
+
 // How the analytics services run: filled by the app from its command line, set directly by tests.
 struct AnalyticsConfig {
     std::filesystem::path eventsFile;  // JSON lines are appended here; empty keeps them in memory only
     DependencyStatus firebaseDependency = DependencyStatus::Available;  // what the Firebase check answers
 };
+
+}  // namespace trailbus

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace trailbus {
+
 AnalyticsServices* AnalyticsServices::Instance = nullptr;
 
 void AnalyticsServices::Awake() {
@@ -30,3 +32,5 @@ void AnalyticsServices::Awake() {
 void AnalyticsServices::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
+
+}  // namespace trailbus

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace trailbus {
+
 // The five analytics services and the log of every call they receive. Created once by the app
 // before the first scene and kept across scene loads; the game's wrappers reach it through
 // `Instance` and skip their call when it is absent.
@@ -40,3 +42,5 @@ private:
     std::unique_ptr<ByteBrew> byteBrew_;
     std::unique_ptr<GameAnalytics> gameAnalytics_;
 };
+
+}  // namespace trailbus

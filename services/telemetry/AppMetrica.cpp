@@ -2,6 +2,8 @@
 
 #include "services/telemetry/EventLog.h"
 
+namespace trailbus {
+
 void AppMetrica::ReportEvent(std::string_view name, std::string_view json) {
     log_.Write("appmetrica", name, {{"json", json}});
 }
@@ -13,3 +15,5 @@ void AppMetrica::ReportAdRevenue(const AdRevenue& record) {
     if (record.placement) params["placement"] = *record.placement;
     log_.Write("appmetrica", "ad_revenue", std::move(params));
 }
+
+}  // namespace trailbus

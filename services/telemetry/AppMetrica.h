@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace trailbus {
+
 class EventLog;
 
 // Our stand-in for AppMetrica: each call becomes one "appmetrica" record.
@@ -28,3 +30,5 @@ public:
 private:
     EventLog& log_;
 };
+
+}  // namespace trailbus

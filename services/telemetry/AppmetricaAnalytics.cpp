@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace trailbus {
+
 std::string AppmetricaAnalytics::builder_;
 
 namespace {
@@ -59,3 +61,5 @@ void AppmetricaAnalytics::ReportRevenue(double revenue, AdFormat format, std::st
     }
     services->appMetrica().ReportAdRevenue(record);
 }
+
+}  // namespace trailbus

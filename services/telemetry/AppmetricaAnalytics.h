@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace trailbus {
+
 // The game's AppMetrica reports: custom events as nested JSON text and ad-revenue records. Every
 // call is skipped when the analytics services are absent. Main thread only: the text builder is
 // one shared buffer.
@@ -31,3 +33,5 @@ private:
 
     static std::string builder_;
 };
+
+}  // namespace trailbus

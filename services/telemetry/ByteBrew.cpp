@@ -2,6 +2,8 @@
 
 #include "services/telemetry/EventLog.h"
 
+namespace trailbus {
+
 void ByteBrew::InitializeByteBrew() { log_.Write("bytebrew", "initialize", nlohmann::ordered_json::object()); }
 
 void ByteBrew::NewCustomEvent(std::string_view name, nlohmann::ordered_json parameters) {
@@ -17,3 +19,5 @@ void ByteBrew::TrackAdEvent(ByteBrewAdTypes type, std::string_view sdk, std::str
                 {"placement", placement},
                 {"revenue", revenue}});
 }
+
+}  // namespace trailbus

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace trailbus {
+
 class EventLog;
 
 // Our stand-in for ByteBrew: each call becomes one "bytebrew" record; its start-up is recorded as
@@ -24,3 +26,5 @@ public:
 private:
     EventLog& log_;
 };
+
+}  // namespace trailbus

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace trailbus {
+
 enum class ByteBrewAdTypes { Interstitial, Reward, Banner, MRec, AppOpen };
 
 constexpr std::string_view ByteBrewAdTypeName(ByteBrewAdTypes type) {
@@ -14,3 +16,5 @@ constexpr std::string_view ByteBrewAdTypeName(ByteBrewAdTypes type) {
     }
     return "Interstitial";
 }
+
+}  // namespace trailbus

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace trailbus {
+
 void ByteBrewCustom::Start() {
     if (AnalyticsServices::Instance) AnalyticsServices::Instance->byteBrew().InitializeByteBrew();
     attributionListener_ = AdjustCustomEvent::OnAttributionSuccess.AddListener(
@@ -39,3 +41,5 @@ void ByteBrewCustom::AdRevEvent(ByteBrewAdTypes adTypes, std::string_view adSdk,
     if (!AnalyticsServices::Instance) return;
     AnalyticsServices::Instance->byteBrew().TrackAdEvent(adTypes, adSdk, AdUnitName, AdPlacement, revenue);
 }
+
+}  // namespace trailbus

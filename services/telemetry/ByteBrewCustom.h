@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+namespace trailbus {
+
 // Starts ByteBrew and sends the game's ByteBrew events. The event operations are static and are
 // skipped when the analytics services are absent.
 class ByteBrewCustom : public engine::Component {
@@ -30,3 +32,5 @@ public:
 private:
     engine::SceneEvent<const AdjustAttribution&>::ListenerId attributionListener_ = 0;
 };
+
+}  // namespace trailbus

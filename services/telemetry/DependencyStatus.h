@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace trailbus {
+
 // What the Firebase dependency check answers.
 enum class DependencyStatus { Available, UnavailableOther };
 
@@ -12,3 +14,5 @@ constexpr std::string_view DependencyStatusName(DependencyStatus status) {
     }
     return "UnavailableOther";
 }
+
+}  // namespace trailbus

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace trailbus {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -66,3 +68,5 @@ std::string EventLog::ToJsonLine(const EventRecord& record) {
     AppendJson(out, line);
     return out;
 }
+
+}  // namespace trailbus

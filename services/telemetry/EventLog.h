@@ -12,6 +12,8 @@ namespace engine {
 class Time;
 }
 
+namespace trailbus {
+
 // Every call the analytics clients receive, in call order: kept in memory for tools and tests, and
 // appended to a file of JSON lines when one is open, each line flushed as it is written so that a
 // crash keeps everything written before it.
@@ -40,3 +42,5 @@ private:
     std::vector<EventRecord> records_;
     std::ofstream file_;
 };
+
+}  // namespace trailbus

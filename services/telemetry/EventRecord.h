@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace trailbus {
+
 // One call to an analytics service, as the service received it.
 struct EventRecord {
     uint64_t frame = 0;  // the world's frame count when the call was made
@@ -13,3 +15,5 @@ struct EventRecord {
     std::string event;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();  // in the order the caller gave
 };
+
+}  // namespace trailbus

@@ -2,6 +2,8 @@
 
 #include "services/telemetry/EventLog.h"
 
+namespace trailbus {
+
 void FirebaseAnalytics::LogEvent(std::string_view name, nlohmann::ordered_json parameters) {
     log_.Write("firebase", name, std::move(parameters));
 }
@@ -23,3 +25,5 @@ void FirebaseAnalytics::SetConsent(const ConsentMap& consent) {
 void FirebaseAnalytics::SetLogLevel(engine::LogLevel level) {
     log_.Write("firebase", "set_log_level", {{"level", engine::LogLevelName(level)}});
 }
+
+}  // namespace trailbus

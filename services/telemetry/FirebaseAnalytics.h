@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+namespace trailbus {
+
 class EventLog;
 
 // Our stand-in for Firebase: each call becomes one "firebase" record. Settings are recorded under
@@ -32,3 +34,5 @@ private:
     EventLog& log_;
     DependencyStatus dependencyAnswer_;
 };
+
+}  // namespace trailbus

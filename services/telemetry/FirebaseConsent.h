@@ -3,6 +3,8 @@
 #include <map>
 #include <string_view>
 
+namespace trailbus {
+
 // The consent kinds Firebase knows, in the order the game sets them.
 enum class ConsentType { AnalyticsStorage, AdStorage, AdUserData, AdPersonalization };
 enum class ConsentStatus { Granted, Denied };
@@ -22,3 +24,5 @@ constexpr std::string_view ConsentTypeName(ConsentType type) {
 constexpr std::string_view ConsentStatusName(ConsentStatus status) {
     return status == ConsentStatus::Granted ? "granted" : "denied";
 }
+
+}  // namespace trailbus

@@ -2,6 +2,8 @@
 
 #include "services/telemetry/EventLog.h"
 
+namespace trailbus {
+
 void GameAnalytics::Initialize() { log_.Write("gameanalytics", "initialize", nlohmann::ordered_json::object()); }
 
 void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, std::string_view text) {
@@ -19,3 +21,5 @@ void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType adType, std::string_v
 void GameAnalytics::NewErrorEvent(GAErrorSeverity severity, std::string_view text) {
     log_.Write("gameanalytics", "error", {{"severity", GAErrorSeverityName(severity)}, {"text", text}});
 }
+
+}  // namespace trailbus

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace trailbus {
+
 class EventLog;
 
 // Our stand-in for GameAnalytics: each call becomes one "gameanalytics" record; its start-up is
@@ -21,3 +23,5 @@ public:
 private:
     EventLog& log_;
 };
+
+}  // namespace trailbus

@@ -2,6 +2,8 @@
 
 #include "services/telemetry/AnalyticsServices.h"
 
+namespace trailbus {
+
 void GameAnalyticsEvents::Initialize() {
     if (AnalyticsServices::Instance) AnalyticsServices::Instance->gameAnalytics().Initialize();
 }
@@ -19,3 +21,5 @@ void GameAnalyticsEvents::NewAdEvent(GAAdAction action, GAAdType adType, std::st
 void GameAnalyticsEvents::NewErrorEvent(GAErrorSeverity severity, std::string_view text) {
     if (AnalyticsServices::Instance) AnalyticsServices::Instance->gameAnalytics().NewErrorEvent(severity, text);
 }
+
+}  // namespace trailbus

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace trailbus {
+
 // The game's direct GameAnalytics calls. Each is skipped when the analytics services are absent.
 class GameAnalyticsEvents {
 public:
@@ -13,3 +15,5 @@ public:
     static void NewAdEvent(GAAdAction action, GAAdType adType, std::string_view sdkName, std::string_view placement);
     static void NewErrorEvent(GAErrorSeverity severity, std::string_view text);
 };
+
+}  // namespace trailbus

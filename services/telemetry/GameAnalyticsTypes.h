@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace trailbus {
+
 // The vocabulary of GameAnalytics events, as far as the game uses it.
 enum class GAProgressionStatus { Start, Complete, Fail };
 enum class GAAdAction { RewardReceived, Show, FailedShow };
@@ -33,3 +35,5 @@ constexpr std::string_view GAAdTypeName(GAAdType type) {
 constexpr std::string_view GAErrorSeverityName(GAErrorSeverity severity) {
     return severity == GAErrorSeverity::Warning ? "Warning" : "Error";
 }
+
+}  // namespace trailbus

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace trailbus {
+
 // A paid AppLovin MAX impression, as the ad layer hands it on.
 struct MaxAdInfo {
     std::string network;   // the network that filled the impression
@@ -10,3 +12,5 @@ struct MaxAdInfo {
     double revenue = 0.0;  // US dollars
     std::string placement;
 };
+
+}  // namespace trailbus

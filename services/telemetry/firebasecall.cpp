@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace trailbus {
+
 firebasecall* firebasecall::Instance = nullptr;
 
 void firebasecall::Awake() {
@@ -59,3 +61,5 @@ void firebasecall::SendFirebaseConsentDetail(char ad_Personalization) {
     }
     if (AnalyticsServices::Instance) AnalyticsServices::Instance->firebase().SetConsent(consentdata);
 }
+
+}  // namespace trailbus

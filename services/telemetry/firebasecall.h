@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace trailbus {
+
 class FirebaseAnalytics;
 
 // The analytics hub: starts Firebase and sends the game's named Firebase events once it is ready.
@@ -34,3 +36,5 @@ private:
     void OnDependencyCheck(FirebaseAnalytics& firebase);
     void InitializeFirebase(FirebaseAnalytics& firebase);
 };
+
+}  // namespace trailbus

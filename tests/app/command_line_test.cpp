@@ -40,14 +40,14 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options->logPath, fs::path("/l.txt"));
     EXPECT_EQ(options->seed, 42u);
     EXPECT_EQ(options->frames, 7);
-    EXPECT_EQ(options->firebaseDependency, DependencyStatus::UnavailableOther);
+    EXPECT_EQ(options->firebaseDependency, trailbus::DependencyStatus::UnavailableOther);
 
     options = CommandLine::Parse({}, error);
     ASSERT_TRUE(options);
     EXPECT_FALSE(options->headless);
     EXPECT_EQ(options->seed, 1u);
     EXPECT_EQ(options->frames, 600);
-    EXPECT_EQ(options->firebaseDependency, DependencyStatus::Available);
+    EXPECT_EQ(options->firebaseDependency, trailbus::DependencyStatus::Available);
 }
 
 TEST(CommandLine, BadOptionsSayWhatIsWrong) {

@@ -69,8 +69,8 @@ void BuildTestScene(engine::World& world) {
         int clicks = world.prefs().GetInt("Clicks") + 1;
         world.prefs().SetInt("Clicks", clicks);
         status.text = "Clicked " + std::to_string(clicks);
-        if (firebasecall::Instance)
-            firebasecall::Instance->Event("start_clicked", "count", std::to_string(clicks));
+        if (trailbus::firebasecall::Instance)
+            trailbus::firebasecall::Instance->Event("start_clicked", "count", std::to_string(clicks));
     });
     play.gameObject().tag = "MenuButton";
     AddButton(world, canvas, "LockedButton", "Unlock", [&world] {
@@ -383,7 +383,7 @@ TEST_F(ScenarioRunnerTest, DumpsPrintTheStoreAsJsonAndTheObjectTree) {
 
     out.str("");
     EXPECT_PASSES(Play("dump tree"));
-    EXPECT_NE(out.str().find("AnalyticsServices  tag=Untagged  active  [AnalyticsServices]\n"),
+    EXPECT_NE(out.str().find("AnalyticsServices  tag=Untagged  active  [trailbus::AnalyticsServices]\n"),
               std::string::npos);
     EXPECT_NE(out.str().find("  PlayButton  tag=MenuButton  active  [engine::Button]\n"), std::string::npos);
     EXPECT_NE(out.str().find("Watcher  tag=Untagged  active  [app::(anonymous namespace)::InputWatcher, "

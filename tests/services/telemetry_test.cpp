@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+namespace trailbus {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -603,3 +604,4 @@ TEST(TelemetryEventLog, AFileThatCannotBeOpenedLeavesTheRecordsInMemory) {
 }
 
 }  // namespace
+}  // namespace trailbus
