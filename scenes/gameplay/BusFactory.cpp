@@ -66,8 +66,11 @@ void BusFactory::AddVehicleKit(engine::World& world, engine::GameObject& root, c
         vehicle.wheels[i].visual = Part(world, root, fmt::format("Wheel{}", i), bus.wheels[i].position);
     }
     const float force = bus.maxMotorForce;
-    vehicle.engineForce = engine::EngineForceCurve(
-        {{0.0f, force}, {bus.topSpeed * 0.5f, force * 0.75f}, {bus.topSpeed, force * 0.35f}});
+    // The pull fades to nothing at the top speed, so the bus settles there instead of sawing at it.
+    vehicle.engineForce = engine::EngineForceCurve({{0.0f, force},
+                                                    {bus.topSpeed * 0.5f, force * 0.75f},
+                                                    {bus.topSpeed * 0.8f, force * 0.4f},
+                                                    {bus.topSpeed, 0.0f}});
     vehicle.topSpeed = bus.topSpeed;
     vehicle.brakeForce = bus.maxBrakeForce;
     vehicle.handbrakeForce = bus.maxBrakeForce;
