@@ -95,8 +95,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = fmt::format("--firebase-dependency takes available or unavailable, not '{}'", text);
                 ok = false;
             }
-            options.firebaseDependency =
-                text == "available" ? trailbus::DependencyStatus::Available : trailbus::DependencyStatus::UnavailableOther;
+            options.firebaseDependency = text == "available" ? trailbus::DependencyStatus::Available
+                                                             : trailbus::DependencyStatus::UnavailableOther;
         } else {
             error = arg.starts_with("-") ? fmt::format("unknown option {}", arg)
                                          : fmt::format("unexpected argument '{}'", arg);

@@ -20,8 +20,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> eventsPath;  // else events.jsonl in the data folder
     std::optional<std::filesystem::path> logPath;
     uint64_t seed = 1;
-    int frames = 600;                                                   // headless runs without a script
-    trailbus::DependencyStatus firebaseDependency = trailbus::DependencyStatus::Available;  // what the Firebase check answers
+    int frames = 600;  // headless runs without a script
+    // What the Firebase dependency check answers.
+    trailbus::DependencyStatus firebaseDependency = trailbus::DependencyStatus::Available;
 
     // `args` are the arguments after the program name; "--name value" and "--name=value" both work.
     // A bad option returns nothing and puts a message for the player in `error`.

@@ -46,7 +46,9 @@ void GameApp::RunHeadless(int frames) {
     if (first == scenes.sceneCountInBuildSettings()) {
         world_->log().Info("No scene is built yet; running the start-up services only.");
     } else {
-        if (first > 0) world_->log().Infof("Starting at '{}': the scenes before it are not built yet.", scenes.NameOf(first));
+        if (first > 0)
+            world_->log().Infof("Starting at '{}': the scenes before it are not built yet.",
+                                scenes.NameOf(first));
         scenes.LoadScene(first);
     }
     engine::HeadlessLoop(*world_).RunFrames(frames);

@@ -9,7 +9,8 @@ namespace {
 
 constexpr size_t kEventsShown = 8;
 
-bool Matches(const trailbus::EventRecord& record, std::string_view event, const std::optional<std::string>& service) {
+bool Matches(const trailbus::EventRecord& record, std::string_view event,
+             const std::optional<std::string>& service) {
     return record.event == event && (!service || record.service == *service);
 }
 
@@ -28,7 +29,8 @@ std::string Recent(const std::vector<trailbus::EventRecord>& records) {
 }  // namespace
 
 void ScenarioEvents::Clear() {
-    if (trailbus::AnalyticsServices* services = trailbus::AnalyticsServices::Instance) services->eventLog().Clear();
+    if (trailbus::AnalyticsServices* services = trailbus::AnalyticsServices::Instance)
+        services->eventLog().Clear();
 }
 
 std::optional<Mismatch> ScenarioEvents::Check(std::string_view event,

@@ -70,7 +70,8 @@ std::optional<Mismatch> CheckPosition(const engine::World& world, const std::vec
     if (!object) return Mismatch{expected, fmt::format("no object '{}'", args[0].text)};
     glm::vec3 actual = object->transform.position();
     if (glm::distance(actual, wanted) <= distance) return std::nullopt;
-    return Mismatch{expected, fmt::format("{}, {:.2f} m away", PositionText(actual), glm::distance(actual, wanted))};
+    return Mismatch{expected,
+                    fmt::format("{}, {:.2f} m away", PositionText(actual), glm::distance(actual, wanted))};
 }
 
 }  // namespace
