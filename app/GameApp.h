@@ -24,7 +24,7 @@ using SceneRegistration = std::function<void(engine::SceneManager&)>;
 // data folder, the world, the scenes of the build, and the services that survive every scene,
 // created before the first scene loads. Nothing runs until the first frame.
 class GameApp {
-  public:
+public:
     // `log` must outlive the app.
     GameApp(engine::Log& log, const CommandLine& options, const std::filesystem::path& dataFolder,
             const SceneRegistration& registerScenes = RegisterScenes);
@@ -38,7 +38,7 @@ class GameApp {
     // `frames` headless frames.
     void RunHeadless(int frames);
 
-  private:
+private:
     void CreateSurvivingServices(const CommandLine& options, const std::filesystem::path& dataFolder);
 
     std::unique_ptr<engine::PrefsStore> prefs_;

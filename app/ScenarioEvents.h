@@ -11,7 +11,7 @@ namespace app {
 // The analytics events a scenario checks: what the running analytics services logged since the
 // last `events clear`.
 class ScenarioEvents {
-  public:
+public:
     // Forgets the events kept for checks; the events file keeps them.
     static void Clear();
     // Nothing when the event was logged (by `service`, when given) and `logged` is true, or was not

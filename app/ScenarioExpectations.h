@@ -13,7 +13,7 @@ namespace app {
 
 // The `expect` lines of a scenario: what the game shows now, compared with what the line asks for.
 class ScenarioExpectations {
-  public:
+public:
     // Nothing when the expectation holds.
     static std::optional<Mismatch> Check(const ScenarioCommand& command, const engine::World& world);
 };

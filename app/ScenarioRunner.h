@@ -20,7 +20,7 @@ namespace app {
 // Plays a parsed scenario against a running game the way a player would: frame by frame, with
 // clicks, held driving inputs and moves between frames, checking each `expect` as it comes.
 class ScenarioRunner {
-  public:
+public:
     // `out` receives the dumps; relative file names of `web serve` are read from `baseFolder`.
     // The world must outlive the runner.
     ScenarioRunner(engine::World& world, std::ostream& out, std::filesystem::path baseFolder);
@@ -32,7 +32,7 @@ class ScenarioRunner {
     // that cannot be carried out.
     ScenarioOutcome Run(const ScenarioScript& script);
 
-  private:
+private:
     static constexpr int kSceneLoadFrameLimit = 60;
 
     std::optional<ScenarioOutcome> Execute(const ScenarioCommand& command);

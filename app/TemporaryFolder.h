@@ -8,7 +8,7 @@ namespace app {
 
 // A fresh folder under the system's temporary folder, removed with everything in it when destroyed.
 class TemporaryFolder {
-  public:
+public:
     // Returns nothing and says why in `error` when the folder cannot be made.
     static std::unique_ptr<TemporaryFolder> Create(std::string& error);
     ~TemporaryFolder();
@@ -17,7 +17,7 @@ class TemporaryFolder {
 
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     explicit TemporaryFolder(std::filesystem::path path) : path_(std::move(path)) {}
     std::filesystem::path path_;
 };

@@ -43,14 +43,24 @@ void* CountedBulletAlignedAlloc(std::size_t size, int alignment) {
     return AllocateOrNull(size, static_cast<std::size_t>(alignment));
 }
 
-void BulletFree(void* memory) { std::free(memory); }
+void BulletFree(void* memory) {
+    std::free(memory);
+}
 
 }  // namespace bench_allocations
 
-void* operator new(std::size_t size) { return bench_allocations::CountedNewOrThrow(size, 1); }
-void* operator new[](std::size_t size) { return bench_allocations::CountedNewOrThrow(size, 1); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return bench_allocations::CountedNew(size, 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return bench_allocations::CountedNew(size, 1); }
+void* operator new(std::size_t size) {
+    return bench_allocations::CountedNewOrThrow(size, 1);
+}
+void* operator new[](std::size_t size) {
+    return bench_allocations::CountedNewOrThrow(size, 1);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return bench_allocations::CountedNew(size, 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return bench_allocations::CountedNew(size, 1);
+}
 void* operator new(std::size_t size, std::align_val_t alignment) {
     return bench_allocations::CountedNewOrThrow(size, static_cast<std::size_t>(alignment));
 }
@@ -64,18 +74,42 @@ void* operator new[](std::size_t size, std::align_val_t alignment, const std::no
     return bench_allocations::CountedNew(size, static_cast<std::size_t>(alignment));
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
 
 namespace bench {
 
@@ -91,7 +125,8 @@ struct AllocationCounts {
 // Before anything of Bullet's exists, so that every block it frees came from here.
 inline void CountBulletAllocations() {
     btAlignedAllocSetCustom(bench_allocations::CountedBulletAlloc, bench_allocations::BulletFree);
-    btAlignedAllocSetCustomAligned(bench_allocations::CountedBulletAlignedAlloc, bench_allocations::BulletFree);
+    btAlignedAllocSetCustomAligned(bench_allocations::CountedBulletAlignedAlloc,
+                                   bench_allocations::BulletFree);
 }
 
 }  // namespace bench

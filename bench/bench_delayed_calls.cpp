@@ -23,7 +23,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 8> kNames = {"Honk",  "Blink",  "Refuel", "Wave",
-                                                     "Spawn", "Bounce", "Remind", "Chime"};
+                                                    "Spawn", "Bounce", "Remind", "Chime"};
 constexpr size_t kCancelledNames = 4;  // the first four of kNames
 constexpr int kCallsPerComponent = 100;
 
@@ -38,7 +38,8 @@ struct CallPlan {
 // due as often as before.
 std::vector<CallPlan> MakePlans(int count, float stretch) {
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> first(0.05f * stretch, 3.0f * stretch), period(stretch, 3.0f * stretch);
+    std::uniform_real_distribution<float> first(0.05f * stretch, 3.0f * stretch),
+        period(stretch, 3.0f * stretch);
     std::vector<CallPlan> plans;
     for (int i = 0; i < count; ++i) {
         plans.push_back({static_cast<uint32_t>(i % kNames.size()), first(random), period(random)});
@@ -51,7 +52,8 @@ class Beacon final : public engine::Component {
 public:
     void ScheduleAll(const CallPlan* first, int count) {
         plans = first;
-        for (int i = 0; i < count; ++i) Invoke(kNames[plans[i].name], plans[i].firstDelay, [this, i] { Fire(i); });
+        for (int i = 0; i < count; ++i)
+            Invoke(kNames[plans[i].name], plans[i].firstDelay, [this, i] { Fire(i); });
     }
     uint64_t fired = 0;
 
@@ -83,7 +85,9 @@ struct CallWorld {
 };
 
 // Frames until every first call has fired and every cancelled entry has surfaced.
-int WarmUpFrames(float stretch) { return static_cast<int>(4.0 * stretch / bench::BenchWorld::kFrameSeconds); }
+int WarmUpFrames(float stretch) {
+    return static_cast<int>(4.0 * stretch / bench::BenchWorld::kFrameSeconds);
+}
 
 // `calls` pending; with `cancelHalf`, half of them are then cancelled by name.
 std::unique_ptr<CallWorld> MakeCallWorld(int calls, float stretch, bool cancelHalf) {
@@ -109,7 +113,8 @@ public:
     // Only the calls a world of these plans keeps once `cancelHalf` cancelled half of them.
     BareQueue(const std::vector<CallPlan>& plans, float stretch, bool cancelHalf) : plans_(plans) {
         for (uint32_t i = 0; i < plans.size(); ++i) {
-            if (!cancelHalf || plans[i].name >= kCancelledNames) queue_.push({plans[i].firstDelay, nextSequence_++, i});
+            if (!cancelHalf || plans[i].name >= kCancelledNames)
+                queue_.push({plans[i].firstDelay, nextSequence_++, i});
         }
         Frames(WarmUpFrames(stretch));
     }
@@ -185,15 +190,16 @@ public:
 bool FiresInDueThenScheduledOrder(size_t& callsChecked) {
     bench::BenchWorld bench;
     std::vector<OrderProbe*> probes;
-    for (int i = 0; i < 6; ++i) probes.push_back(&bench.world().CreateObject("Probe").AddComponent<OrderProbe>());
+    for (int i = 0; i < 6; ++i)
+        probes.push_back(&bench.world().CreateObject("Probe").AddComponent<OrderProbe>());
     OrderProbe::Journal journal;
     constexpr std::array<float, 4> kDelays = {0.1f, 0.25f, 0.5f, 1.0f};
     std::mt19937 random(11);
     auto scheduleBatch = [&] {
         for (int i = 0; i < 300; ++i) {
             const size_t name = random() % kNames.size();
-            probes[random() % probes.size()]->Schedule(journal, kNames[name], kDelays[random() % kDelays.size()],
-                                                       name % 2 == 0);
+            probes[random() % probes.size()]->Schedule(journal, kNames[name],
+                                                       kDelays[random() % kDelays.size()], name % 2 == 0);
         }
     };
     scheduleBatch();
@@ -214,7 +220,9 @@ bool FiresInDueThenScheduledOrder(size_t& callsChecked) {
     const bool someCancelled = expected.size() < journal.scheduled.size();
     return someCancelled &&
            std::equal(expected.begin(), expected.end(), journal.fired.begin(), journal.fired.end(),
-                      [](const OrderProbe::Scheduled& call, uint64_t sequence) { return call.sequence == sequence; });
+                      [](const OrderProbe::Scheduled& call, uint64_t sequence) {
+                          return call.sequence == sequence;
+                      });
 }
 
 template <class Frames>
@@ -222,7 +230,8 @@ void RegisterFrames(const char* name, Frames frames) {
     benchmark::RegisterBenchmark(name, [frames](benchmark::State& state) {
         uint64_t fired = 0;
         for (auto _ : state) fired += frames(1);
-        state.counters["calls/frame"] = benchmark::Counter(static_cast<double>(fired), benchmark::Counter::kAvgIterations);
+        state.counters["calls/frame"] =
+            benchmark::Counter(static_cast<double>(fired), benchmark::Counter::kAvgIterations);
     })->Unit(benchmark::kMicrosecond);
 }
 
@@ -239,7 +248,8 @@ int main(int argc, char** argv) {
     BareQueue bareSmall(small->plans, 1.0f, false);
     BareQueue bareLarge(large->plans, 10.0f, false);
 
-    RegisterFrames("world_frame/10000_pending_5000_cancelled", [&](int n) { return halfCancelled->Frames(n); });
+    RegisterFrames("world_frame/10000_pending_5000_cancelled",
+                   [&](int n) { return halfCancelled->Frames(n); });
     RegisterFrames("priority_queue/same_5000_calls", [&](int n) { return bare.Frames(n); });
     RegisterFrames("world_frame/10000_pending", [&](int n) { return small->Frames(n); });
     RegisterFrames("world_frame/100000_pending", [&](int n) { return large->Frames(n); });
@@ -254,14 +264,17 @@ int main(int argc, char** argv) {
                                                                   [&] { return bare.Frames(30); }, kRounds);
     const double growth = bench::BenchWorld::MedianCostRatio([&] { return large->Frames(30); },
                                                              [&] { return small->Frames(30); }, kRounds);
-    const double bareGrowth = bench::BenchWorld::MedianCostRatio([&] { return bareLarge.Frames(30); },
-                                                                 [&] { return bareSmall.Frames(30); }, kRounds);
+    const double bareGrowth = bench::BenchWorld::MedianCostRatio(
+        [&] { return bareLarge.Frames(30); }, [&] { return bareSmall.Frames(30); }, kRounds);
     std::printf("\nratios (median of %d interleaved rounds, cost per call fired):\n", kRounds);
-    std::printf("  calls fire in (due time, order scheduled) order: %s (%zu calls)\n", ordered ? "OK" : "FAIL",
-                callsChecked);
-    std::printf("  world frame / bare priority queue, 5000 live of 10000:  %.2fx (goal <= 2x)\n", versusQueue);
-    std::printf("  100000 pending / 10000 pending:                         %.2fx (log ratio %.2fx, goal well under 10x)\n",
-                growth, std::log(100000.0) / std::log(10000.0));
+    std::printf("  calls fire in (due time, order scheduled) order: %s (%zu calls)\n",
+                ordered ? "OK" : "FAIL", callsChecked);
+    std::printf("  world frame / bare priority queue, 5000 live of 10000:  %.2fx (goal <= 2x)\n",
+                versusQueue);
+    std::printf(
+        "  100000 pending / 10000 pending:                         %.2fx (log ratio %.2fx, goal well under "
+        "10x)\n",
+        growth, std::log(100000.0) / std::log(10000.0));
     std::printf("    (the bare priority queue grows by %.2fx over the same range)\n", bareGrowth);
     return 0;
 }

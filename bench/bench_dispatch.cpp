@@ -115,10 +115,18 @@ std::unique_ptr<Scene> MakeScene(int updating, int idle, IdlePlace place = IdleP
         bench::BenchWorld& home = kind == kSignpost && scene->elsewhere ? *scene->elsewhere : scene->bench;
         engine::GameObject& object = home.world().CreateObject("Prop");
         switch (kind) {
-            case kOdometer: scene->ticking.push_back(&object.AddComponent<Odometer>()); break;
-            case kIndicator: scene->ticking.push_back(&object.AddComponent<Indicator>()); break;
-            case kFuelGauge: scene->ticking.push_back(&object.AddComponent<FuelGauge>()); break;
-            case kSignpost: object.AddComponent<Signpost>(); break;
+            case kOdometer:
+                scene->ticking.push_back(&object.AddComponent<Odometer>());
+                break;
+            case kIndicator:
+                scene->ticking.push_back(&object.AddComponent<Indicator>());
+                break;
+            case kFuelGauge:
+                scene->ticking.push_back(&object.AddComponent<FuelGauge>());
+                break;
+            case kSignpost:
+                object.AddComponent<Signpost>();
+                break;
         }
     }
     scene->Frames(2);  // awake and started
@@ -169,7 +177,9 @@ int main(int argc, char** argv) {
     std::printf("  every component updated once per frame: %s\n", allUpdated ? "OK" : "FAIL");
     std::printf("  world frame / raw virtual loop, 10000 updating:         %.2fx (goal <= 1.5x)\n", dispatch);
     std::printf("  1000 updating + 9000 idle / 1000 alone, laid out alike: %.2fx (goal <= 1.2x)\n", idle);
-    std::printf("    (against the 1000 packed closer in memory:            %.2fx, the difference being cache footprint)\n",
-                footprint);
+    std::printf(
+        "    (against the 1000 packed closer in memory:            %.2fx, the difference being cache "
+        "footprint)\n",
+        footprint);
     return 0;
 }

@@ -61,12 +61,18 @@ private:
     engine::Routine Loop() {
         while (true) {
             switch (wait) {
-                case Wait::ScaledSeconds: co_await engine::WaitForSeconds(0.25f); break;
-                case Wait::RealSeconds: co_await engine::WaitForSecondsRealtime(0.1f); break;
+                case Wait::ScaledSeconds:
+                    co_await engine::WaitForSeconds(0.25f);
+                    break;
+                case Wait::RealSeconds:
+                    co_await engine::WaitForSecondsRealtime(0.1f);
+                    break;
                 case Wait::Condition:
                     co_await engine::WaitUntil([this] { return world().time().frameCount() % 3 == 0; });
                     break;
-                case Wait::NextFrame: co_await engine::NextFrame{}; break;
+                case Wait::NextFrame:
+                    co_await engine::NextFrame{};
+                    break;
             }
             ++laps;
         }
@@ -110,13 +116,19 @@ struct SteadyScene {
         for (int i = 0; i < kUpdatingComponents; ++i) {
             engine::GameObject& object = world.CreateObject("Prop");
             switch (i % 3) {
-                case 0: object.AddComponent<Wheel>(); break;
-                case 1: object.AddComponent<Lamp>(); break;
-                case 2: object.AddComponent<Mirror>(); break;
+                case 0:
+                    object.AddComponent<Wheel>();
+                    break;
+                case 1:
+                    object.AddComponent<Lamp>();
+                    break;
+                case 2:
+                    object.AddComponent<Mirror>();
+                    break;
             }
         }
-        for (Patrol::Wait wait : {Patrol::Wait::ScaledSeconds, Patrol::Wait::RealSeconds, Patrol::Wait::Condition,
-                                  Patrol::Wait::NextFrame}) {
+        for (Patrol::Wait wait : {Patrol::Wait::ScaledSeconds, Patrol::Wait::RealSeconds,
+                                  Patrol::Wait::Condition, Patrol::Wait::NextFrame}) {
             for (int i = 0; i < kPatrolsPerWait; ++i) {
                 Patrol& patrol = world.CreateObject("Patrol").AddComponent<Patrol>();
                 patrol.wait = wait;
@@ -132,15 +144,15 @@ struct SteadyScene {
 
     // True when every routine and delayed call is still going and each has come round at least once.
     bool AllGoing() {
-        const bool patrolling = std::all_of(patrols.begin(), patrols.end(), [](const Patrol* p) { return p->laps > 0; });
-        const bool reminding =
-            std::all_of(reminders.begin(), reminders.end(), [](const Reminder* r) { return r->reminders > 3; });
+        const bool patrolling =
+            std::all_of(patrols.begin(), patrols.end(), [](const Patrol* p) { return p->laps > 0; });
+        const bool reminding = std::all_of(reminders.begin(), reminders.end(),
+                                           [](const Reminder* r) { return r->reminders > 3; });
         engine::World& world = bench.world();
         return patrolling && reminding && world.routines().RunningCount() == patrols.size() &&
                world.delayedCalls().PendingCount() == 3 * reminders.size();
     }
 };
-
 
 }  // namespace
 
@@ -163,12 +175,14 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\nsteady scene: %d updating components, %zu routines waiting, %zu delayed calls pending: %s\n",
-                kUpdatingComponents, scene.patrols.size(), 3 * scene.reminders.size(),
-                going ? "all going" : "FAIL, not all going");
+    std::printf(
+        "\nsteady scene: %d updating components, %zu routines waiting, %zu delayed calls pending: %s\n",
+        kUpdatingComponents, scene.patrols.size(), 3 * scene.reminders.size(),
+        going ? "all going" : "FAIL, not all going");
     std::printf("allocations per frame over %d frames after %d of warm-up (goal 0):\n", kCountedFrames,
                 kWarmUpFrames);
-    std::printf("  operator new:     %.3f (%llu in all)\n", static_cast<double>(after.news - before.news) / kCountedFrames,
+    std::printf("  operator new:     %.3f (%llu in all)\n",
+                static_cast<double>(after.news - before.news) / kCountedFrames,
                 static_cast<unsigned long long>(after.news - before.news));
     std::printf("  Bullet:           %.3f (%llu in all)\n",
                 static_cast<double>(after.bullet - before.bullet) / kCountedFrames,

@@ -69,7 +69,8 @@ int main() {
         level.Drive(1);
         driving += std::chrono::steady_clock::now() - frameBegin;
         const bench::AllocationCounts frameAfter = bench::AllocationCounts::Now();
-        if (frameAfter.news != frameBefore.news || frameAfter.bullet != frameBefore.bullet) ++framesThatAllocated;
+        if (frameAfter.news != frameBefore.news || frameAfter.bullet != frameBefore.bullet)
+            ++framesThatAllocated;
     }
     const double frameSeconds = Seconds(driving) / kDrivingFrames;
     const bench::AllocationCounts after = bench::AllocationCounts::Now();
@@ -90,8 +91,10 @@ int main() {
 
     std::printf("GamePlay, career level 3 driving, every level group present:\n");
     std::printf("  frame:              %8.1f us\n", frameSeconds * 1e6);
-    std::printf("  physics per frame:  %8.1f us (%.1f us per step)\n", physicsPerFrame * 1e6, stepSeconds * 1e6);
-    std::printf("  logic per frame:    %8.1f us (frame less physics)\n", (frameSeconds - physicsPerFrame) * 1e6);
+    std::printf("  physics per frame:  %8.1f us (%.1f us per step)\n", physicsPerFrame * 1e6,
+                stepSeconds * 1e6);
+    std::printf("  logic per frame:    %8.1f us (frame less physics)\n",
+                (frameSeconds - physicsPerFrame) * 1e6);
     std::printf("  simulated / wall:   %8.0f x real time over %d s of play (goal at least 500 x)\n",
                 kLevelFrames / 60.0 / levelWall, kLevelFrames / 60);
     std::printf("allocations per driving frame over %d frames (goal 0):\n", kDrivingFrames);

@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
     const auto set = us.find("BM_PrefsSetInt"), get = us.find("BM_PrefsGetInt"),
                reference = us.find("BM_ReferenceFileReplace");
     if (set != us.end() && get != us.end() && reference != us.end() && reference->second > 0) {
-        std::printf("ratios: set / reference = %.3f, get / reference = %.7f\n", set->second / reference->second,
-                    get->second / reference->second);
+        std::printf("ratios: set / reference = %.3f, get / reference = %.7f\n",
+                    set->second / reference->second, get->second / reference->second);
     }
     std::error_code ignored;
     fs::remove_all(BenchFolder(), ignored);

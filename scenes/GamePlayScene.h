@@ -16,7 +16,7 @@ namespace trailbus {
 // The registry GameObjectsContainer is created first, then LevelManger, UIManagerObject,
 // TimeController and GameController, so they wake in that order.
 class GamePlayScene {
-  public:
+public:
     // A builder for the scene manager that reads the content below `contentDir` at its first
     // build (reporting faults in that world's log) and reuses it for every later load.
     static engine::SceneManager::Builder MakeBuilder(std::filesystem::path contentDir = TRAILBUS_CONTENT_DIR);

@@ -11,8 +11,9 @@ namespace engine {
 
 void Animator::CheckKind(std::string_view name, Kind actual, Kind wanted) {
     constexpr const char* kNames[] = {"an integer", "a float", "a bool", "a trigger"};
-    TB_CHECK(actual == wanted, fmt::format("animator parameter '{}' is {}, not {}", name,
-                                           kNames[static_cast<int>(actual)], kNames[static_cast<int>(wanted)]));
+    TB_CHECK(actual == wanted,
+             fmt::format("animator parameter '{}' is {}, not {}", name, kNames[static_cast<int>(actual)],
+                         kNames[static_cast<int>(wanted)]));
 }
 
 Animator::Parameter& Animator::Writable(std::string_view name, Kind kind) {
@@ -29,30 +30,40 @@ const Animator::Parameter* Animator::Readable(std::string_view name, Kind kind) 
     return &found->second;
 }
 
-void Animator::SetInteger(std::string_view name, int value) { Writable(name, Kind::Integer).integer = value; }
+void Animator::SetInteger(std::string_view name, int value) {
+    Writable(name, Kind::Integer).integer = value;
+}
 
 int Animator::GetInteger(std::string_view name) const {
     const Parameter* parameter = Readable(name, Kind::Integer);
     return parameter ? parameter->integer : 0;
 }
 
-void Animator::SetFloat(std::string_view name, float value) { Writable(name, Kind::Float).number = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+    Writable(name, Kind::Float).number = value;
+}
 
 float Animator::GetFloat(std::string_view name) const {
     const Parameter* parameter = Readable(name, Kind::Float);
     return parameter ? parameter->number : 0.0f;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { Writable(name, Kind::Bool).flag = value; }
+void Animator::SetBool(std::string_view name, bool value) {
+    Writable(name, Kind::Bool).flag = value;
+}
 
 bool Animator::GetBool(std::string_view name) const {
     const Parameter* parameter = Readable(name, Kind::Bool);
     return parameter && parameter->flag;
 }
 
-void Animator::SetTrigger(std::string_view name) { Writable(name, Kind::Trigger).flag = true; }
+void Animator::SetTrigger(std::string_view name) {
+    Writable(name, Kind::Trigger).flag = true;
+}
 
-void Animator::ResetTrigger(std::string_view name) { Writable(name, Kind::Trigger).flag = false; }
+void Animator::ResetTrigger(std::string_view name) {
+    Writable(name, Kind::Trigger).flag = false;
+}
 
 bool Animator::GetTrigger(std::string_view name) const {
     const Parameter* parameter = Readable(name, Kind::Trigger);
@@ -86,12 +97,14 @@ void Animator::OnEnable() {
     if (!clocksSynced_) SyncClocks();
 }
 
-void Animator::OnDisable() { clocksSynced_ = false; }
+void Animator::OnDisable() {
+    clocksSynced_ = false;
+}
 
 void Animator::Update() {
     const Time& time = world().time();
-    const double elapsed = updateMode == TimeMode::Scaled ? time.time() - lastScaledTime_
-                                                          : time.unscaledTime() - lastRealTime_;
+    const double elapsed =
+        updateMode == TimeMode::Scaled ? time.time() - lastScaledTime_ : time.unscaledTime() - lastRealTime_;
     stateTime_ += elapsed * speed;
     SyncClocks();
     if (!eventPending_ || stateTime_ < eventAt_) return;

@@ -4,9 +4,12 @@ namespace engine {
 
 float Ease(Easing easing, float t) {
     switch (easing) {
-        case Easing::Linear: return t;
-        case Easing::InQuad: return t * t;
-        case Easing::OutQuad: return t * (2.0f - t);
+        case Easing::Linear:
+            return t;
+        case Easing::InQuad:
+            return t * t;
+        case Easing::OutQuad:
+            return t * (2.0f - t);
         case Easing::InOutQuad: {
             if (t < 0.5f) return 2.0f * t * t;
             const float u = 2.0f - 2.0f * t;

@@ -63,11 +63,13 @@ void Tweens::KillAll(const Component& owner) {
     }
 }
 
-bool Tweens::IsRunning(TweenHandle handle) const { return Find(handle) != nullptr; }
+bool Tweens::IsRunning(TweenHandle handle) const {
+    return Find(handle) != nullptr;
+}
 
 size_t Tweens::RunningCount() const {
-    return static_cast<size_t>(
-        std::count_if(running_.begin(), running_.end(), [this](uint32_t slot) { return tweens_[slot].live; }));
+    return static_cast<size_t>(std::count_if(running_.begin(), running_.end(),
+                                             [this](uint32_t slot) { return tweens_[slot].live; }));
 }
 
 void Tweens::Advance(float scaledDeltaSeconds, float realDeltaSeconds) {
@@ -127,7 +129,8 @@ void Tweens::FireMoments(Tween& tween, double position, bool finished) {
         const double into = position - static_cast<double>(tween.duration) * tween.cyclesDone;
         const bool cycleEnded = finished || into >= tween.duration;
         const float fraction = cycleEnded ? 1.0f : static_cast<float>(into / tween.duration);
-        while (tween.nextMoment < tween.moments.size() && tween.moments[tween.nextMoment].fraction <= fraction) {
+        while (tween.nextMoment < tween.moments.size() &&
+               tween.moments[tween.nextMoment].fraction <= fraction) {
             tween.moments[tween.nextMoment++].callback();
             if (!tween.live) return;
         }

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 bool AudioSource::CanPlay(const char* operation) const {
     if (IsActiveAndEnabled()) return true;
@@ -22,7 +24,8 @@ bool AudioSource::CanPlay(const char* operation) const {
 void AudioSource::Play() {
     if (!CanPlay("Play")) return;
     if (!clip) {
-        world().log().Warningf("AudioSource on '{}' has no clip to Play; assign its clip first", gameObject().name);
+        world().log().Warningf("AudioSource on '{}' has no clip to Play; assign its clip first",
+                               gameObject().name);
         return;
     }
     main_ = Playback{world().audio().NextVoiceId(), clip, 0.0, 1.0f};
@@ -39,16 +42,20 @@ void AudioSource::Pause() {
     if (main_ || !oneShots_.empty()) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
     if (!CanPlay("PlayOneShot")) return;
     if (!oneShot) {
-        world().log().Warningf("AudioSource on '{}' was asked for a one-shot without a clip; pass a loaded clip",
-                               gameObject().name);
+        world().log().Warningf(
+            "AudioSource on '{}' was asked for a one-shot without a clip; pass a loaded clip",
+            gameObject().name);
         return;
     }
-    oneShots_.push_back({world().audio().NextVoiceId(), std::move(oneShot), 0.0, std::max(volumeScale, 0.0f)});
+    oneShots_.push_back(
+        {world().audio().NextVoiceId(), std::move(oneShot), 0.0, std::max(volumeScale, 0.0f)});
 }
 
 void AudioSource::OnEnable() {
@@ -85,7 +92,8 @@ void AudioSource::AppendVoices(std::vector<AudioVoice>& out, float listenerVolum
     const glm::vec3 position = transform().position();
     if (main_) out.push_back({main_->id, main_->clip, main_->time, gain, pitch, loop, spatial, position});
     for (const Playback& shot : oneShots_)
-        out.push_back({shot.id, shot.clip, shot.time, gain * shot.volumeScale, pitch, false, spatial, position});
+        out.push_back(
+            {shot.id, shot.clip, shot.time, gain * shot.volumeScale, pitch, false, spatial, position});
 }
 
 }  // namespace engine

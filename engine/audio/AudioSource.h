@@ -14,10 +14,10 @@ namespace engine {
 // scale does not slow it. It only plays while active and enabled: disabling stops everything.
 class AudioSource : public Component {
 public:
-    AudioClipPtr clip;  // what Play plays; a change is heard from the next Play
-    bool loop = false;  // read as the clip ends, so clearing it lets a looping clip finish
-    float pitch = 1.0f;  // below 0 counts as 0
-    bool mute = false;  // playback goes on unheard
+    AudioClipPtr clip;         // what Play plays; a change is heard from the next Play
+    bool loop = false;         // read as the clip ends, so clearing it lets a looping clip finish
+    float pitch = 1.0f;        // below 0 counts as 0
+    bool mute = false;         // playback goes on unheard
     bool playOnAwake = false;  // Play each time the source is enabled
     bool spatial = false;
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void AudioSystem::SetListenerVolume(float volume) { listenerVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSystem::SetListenerVolume(float volume) {
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSystem::Advance(float realDeltaSeconds) {
     if (paused) return;
@@ -26,6 +28,8 @@ void AudioSystem::Register(AudioSource& source) {
     sources_.push_back(&source);
 }
 
-void AudioSystem::Unregister(AudioSource& source) { std::erase(sources_, &source); }
+void AudioSystem::Unregister(AudioSource& source) {
+    std::erase(sources_, &source);
+}
 
 }  // namespace engine

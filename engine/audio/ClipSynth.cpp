@@ -19,7 +19,8 @@ size_t SampleCount(float seconds) {
 
 // Applies the fade at both ends.
 void Fade(std::vector<float>& samples) {
-    const size_t fade = std::min(samples.size() / 2, static_cast<size_t>(kFadeSeconds * ClipSynth::kSampleRate));
+    const size_t fade =
+        std::min(samples.size() / 2, static_cast<size_t>(kFadeSeconds * ClipSynth::kSampleRate));
     for (size_t i = 0; i < fade; ++i) {
         const float gain = static_cast<float>(i) / static_cast<float>(fade);
         samples[i] *= gain;
@@ -37,7 +38,8 @@ AudioClipPtr Finish(std::string name, std::vector<float> samples) {
 AudioClipPtr ClipSynth::Tone(std::string name, float frequency, float seconds, float amplitude) {
     std::vector<float> samples(SampleCount(seconds));
     const double step = 2.0 * std::numbers::pi * frequency / kSampleRate;
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = amplitude * static_cast<float>(std::sin(step * i));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = amplitude * static_cast<float>(std::sin(step * i));
     return Finish(std::move(name), std::move(samples));
 }
 

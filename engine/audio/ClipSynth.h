@@ -17,7 +17,8 @@ public:
     // A sine wave.
     static AudioClipPtr Tone(std::string name, float frequency, float seconds, float amplitude = 0.5f);
     // White noise that decays to silence over its length; the same seed gives the same samples.
-    static AudioClipPtr NoiseBurst(std::string name, float seconds, float amplitude = 0.5f, uint64_t seed = 1);
+    static AudioClipPtr NoiseBurst(std::string name, float seconds, float amplitude = 0.5f,
+                                   uint64_t seed = 1);
     // A sine wave whose frequency glides from `fromFrequency` to `toFrequency`.
     static AudioClipPtr Sweep(std::string name, float fromFrequency, float toFrequency, float seconds,
                               float amplitude = 0.5f);

@@ -14,7 +14,7 @@ AssertHandler SetAssertHandler(AssertHandler handler);
 
 }  // namespace engine
 
-#define TB_CHECK(condition, message)                                 \
-    do {                                                             \
+#define TB_CHECK(condition, message)                                           \
+    do {                                                                       \
         if (!(condition)) ::engine::AssertFailed(message, __FILE__, __LINE__); \
     } while (false)

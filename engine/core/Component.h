@@ -78,9 +78,9 @@ private:
     bool started_ = false;
     bool activeAndEnabled_ = false;
     bool destroyPending_ = false;
-    bool waitingToWake_ = false;  // created, not yet seen by the lifecycle's wake-up pass
+    bool waitingToWake_ = false;                // created, not yet seen by the lifecycle's wake-up pass
     int32_t frameListIndex_[3] = {-1, -1, -1};  // position in each per-frame list
-    int32_t firstDelayedCall_ = -1;  // head of this component's pending delayed calls
+    int32_t firstDelayedCall_ = -1;             // head of this component's pending delayed calls
     uint32_t runningRoutines_ = 0;
 };
 

@@ -51,8 +51,8 @@ void ComponentLifecycle::Wake(Component& component) {
     component.awoken_ = true;
     pendingStart_.push_back(&component);
     component.Awake();
-    if (component.enabled_ && component.gameObject().ActiveInHierarchy() &&
-        !component.activeAndEnabled_ && !component.destroyPending_) {
+    if (component.enabled_ && component.gameObject().ActiveInHierarchy() && !component.activeAndEnabled_ &&
+        !component.destroyPending_) {
         component.activeAndEnabled_ = true;
         component.OnEnable();
     }
@@ -75,9 +75,15 @@ void ComponentLifecycle::RunPhase(Phase phase) {
         Component* component = list[i];
         if (!component || !component->activeAndEnabled_ || !component->started_) continue;
         switch (phase) {
-            case kFixedUpdatePhase: component->FixedUpdate(); break;
-            case kUpdatePhase: component->Update(); break;
-            case kLateUpdatePhase: component->LateUpdate(); break;
+            case kFixedUpdatePhase:
+                component->FixedUpdate();
+                break;
+            case kUpdatePhase:
+                component->Update();
+                break;
+            case kLateUpdatePhase:
+                component->LateUpdate();
+                break;
         }
     }
 }
@@ -118,7 +124,8 @@ void ComponentLifecycle::ObjectDeactivated(GameObject& object) {
 }
 
 void ComponentLifecycle::ComponentEnabledChanged(Component& component) {
-    if (!component.awoken_ || component.destroyPending_ || !component.gameObject().ActiveInHierarchy()) return;
+    if (!component.awoken_ || component.destroyPending_ || !component.gameObject().ActiveInHierarchy())
+        return;
     if (component.enabled_ && !component.activeAndEnabled_) {
         component.activeAndEnabled_ = true;
         component.OnEnable();

@@ -21,8 +21,7 @@ public:
     Ref(T* target);  // defined in Object.h, which knows how to reach the token
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : token_(other.Token()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : token_(other.Token()) {}
 
     T* Get() const { return token_ && token_->target ? static_cast<T*>(token_->target) : nullptr; }
     T* operator->() const { return Get(); }

@@ -19,8 +19,16 @@ struct RoutineHandle {
 
 // What a suspended routine waits for. Set by the awaitables below; read by the scheduler.
 struct RoutineWait {
-    enum class Kind : uint8_t { None, NextFrame, ScaledSeconds, RealSeconds, Condition, EndOfFrame,
-                                PhysicsStep, OtherRoutine };
+    enum class Kind : uint8_t {
+        None,
+        NextFrame,
+        ScaledSeconds,
+        RealSeconds,
+        Condition,
+        EndOfFrame,
+        PhysicsStep,
+        OtherRoutine
+    };
     Kind kind = Kind::None;
     double until = 0.0;
     bool (*condition)(const void*) = nullptr;
@@ -49,7 +57,9 @@ public:
         uint32_t slot = 0;
         RoutineWait wait;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -80,7 +90,9 @@ struct RoutineChildAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline RoutineChildAwaiter Routine::operator co_await() && { return RoutineChildAwaiter{std::move(*this)}; }
+inline RoutineChildAwaiter Routine::operator co_await() && {
+    return RoutineChildAwaiter{std::move(*this)};
+}
 
 namespace detail {
 // Base of the awaitables: fills in the wait of the suspending routine.
@@ -96,7 +108,9 @@ bool IsRunning(Routine::Handle routine, RoutineHandle other);
 
 // Resumes in the next frame's routine phase.
 struct NextFrame : detail::WaitAwaitable {
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, RoutineWait::Of(RoutineWait::Kind::NextFrame)); }
+    void await_suspend(Routine::Handle h) const {
+        detail::SetWait(h, RoutineWait::Of(RoutineWait::Kind::NextFrame));
+    }
 };
 
 // Resumes once this many scaled seconds have passed; at a tiny time scale it stands still.
@@ -132,12 +146,16 @@ struct WaitUntil : detail::WaitAwaitable {
 
 // Resumes at the end of the current frame, after every LateUpdate.
 struct WaitForEndOfFrame : detail::WaitAwaitable {
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, RoutineWait::Of(RoutineWait::Kind::EndOfFrame)); }
+    void await_suspend(Routine::Handle h) const {
+        detail::SetWait(h, RoutineWait::Of(RoutineWait::Kind::EndOfFrame));
+    }
 };
 
 // Resumes after the next physics step and its trigger callbacks.
 struct WaitForFixedUpdate : detail::WaitAwaitable {
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h, RoutineWait::Of(RoutineWait::Kind::PhysicsStep)); }
+    void await_suspend(Routine::Handle h) const {
+        detail::SetWait(h, RoutineWait::Of(RoutineWait::Kind::PhysicsStep));
+    }
 };
 
 // Resumes once the routine started elsewhere has finished (at once if it already has).

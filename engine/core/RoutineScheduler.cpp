@@ -42,8 +42,12 @@ namespace detail {
 void SetWait(Routine::Handle routine, const RoutineWait& wait) {
     routine.promise().scheduler->SetWait(routine.promise().slot, wait);
 }
-double NowScaled(Routine::Handle routine) { return routine.promise().scheduler->NowScaled(); }
-double NowReal(Routine::Handle routine) { return routine.promise().scheduler->NowReal(); }
+double NowScaled(Routine::Handle routine) {
+    return routine.promise().scheduler->NowScaled();
+}
+double NowReal(Routine::Handle routine) {
+    return routine.promise().scheduler->NowReal();
+}
 bool IsRunning(Routine::Handle routine, RoutineHandle other) {
     return routine.promise().scheduler->IsRunning(other);
 }
@@ -123,8 +127,12 @@ void RoutineScheduler::SetWait(uint32_t slot, const RoutineWait& wait) {
     handle.promise().wait = wait;
 }
 
-double RoutineScheduler::NowScaled() const { return time_.time(); }
-double RoutineScheduler::NowReal() const { return time_.unscaledTime(); }
+double RoutineScheduler::NowScaled() const {
+    return time_.time();
+}
+double RoutineScheduler::NowReal() const {
+    return time_.unscaledTime();
+}
 
 void RoutineScheduler::ReportException(uint32_t slot) {
     std::string what = "unknown exception";
@@ -177,17 +185,25 @@ bool RoutineScheduler::ShouldResume(const Record& record, Pass pass, uint64_t st
     using Kind = RoutineWait::Kind;
     if (wait.kind == Kind::OtherRoutine) return !IsRunning(wait.other);
     switch (pass) {
-        case Pass::PhysicsStep: return wait.kind == Kind::PhysicsStep;
-        case Pass::EndOfFrame: return wait.kind == Kind::EndOfFrame;
-        case Pass::Due: break;
+        case Pass::PhysicsStep:
+            return wait.kind == Kind::PhysicsStep;
+        case Pass::EndOfFrame:
+            return wait.kind == Kind::EndOfFrame;
+        case Pass::Due:
+            break;
     }
     if (record.waitFrame >= time_.frameCount()) return false;  // never twice in the frame it waited
     switch (wait.kind) {
-        case Kind::NextFrame: return true;
-        case Kind::ScaledSeconds: return time_.time() >= wait.until;
-        case Kind::RealSeconds: return time_.unscaledTime() >= wait.until;
-        case Kind::Condition: return wait.condition(wait.conditionState);
-        default: return false;
+        case Kind::NextFrame:
+            return true;
+        case Kind::ScaledSeconds:
+            return time_.time() >= wait.until;
+        case Kind::RealSeconds:
+            return time_.unscaledTime() >= wait.until;
+        case Kind::Condition:
+            return wait.condition(wait.conditionState);
+        default:
+            return false;
     }
 }
 
@@ -203,8 +219,14 @@ void RoutineScheduler::RunPass(Pass pass) {
     }
 }
 
-void RoutineScheduler::ResumeAfterPhysicsStep() { RunPass(Pass::PhysicsStep); }
-void RoutineScheduler::ResumeDue() { RunPass(Pass::Due); }
-void RoutineScheduler::ResumeEndOfFrame() { RunPass(Pass::EndOfFrame); }
+void RoutineScheduler::ResumeAfterPhysicsStep() {
+    RunPass(Pass::PhysicsStep);
+}
+void RoutineScheduler::ResumeDue() {
+    RunPass(Pass::Due);
+}
+void RoutineScheduler::ResumeEndOfFrame() {
+    RunPass(Pass::EndOfFrame);
+}
 
 }  // namespace engine

@@ -25,7 +25,8 @@ bool SceneManager::LoadScene(std::string_view name) {
 }
 
 bool SceneManager::IsBuilt(int buildIndex) const {
-    return buildIndex >= 0 && buildIndex < sceneCountInBuildSettings() && scenes_[buildIndex].builder != nullptr;
+    return buildIndex >= 0 && buildIndex < sceneCountInBuildSettings() &&
+           scenes_[buildIndex].builder != nullptr;
 }
 
 bool SceneManager::LoadScene(int buildIndex) {

@@ -7,7 +7,7 @@ namespace engine {
 // The world's clocks. Scaled values follow the time scale; real ("unscaled") values do not.
 class Time {
 public:
-    static constexpr float kFixedDeltaTime = 0.02f;  // scaled seconds per physics step
+    static constexpr float kFixedDeltaTime = 0.02f;          // scaled seconds per physics step
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;  // longest frame the scaled clock accepts
     // The scale of a paused game: never 0, so scaled waits and physics nearly stand still while
     // nothing divides by a zero frame time.
@@ -19,9 +19,9 @@ public:
     float deltaTime() const { return deltaTime_; }                  // scaled seconds of this frame
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }  // real seconds of this frame
     float fixedDeltaTime() const { return kFixedDeltaTime; }
-    double time() const { return time_; }                            // scaled seconds since start
-    double unscaledTime() const { return unscaledTime_; }            // real seconds since start
-    double fixedTime() const { return fixedTime_; }                  // scaled time of the last physics step
+    double time() const { return time_; }                  // scaled seconds since start
+    double unscaledTime() const { return unscaledTime_; }  // real seconds since start
+    double fixedTime() const { return fixedTime_; }        // scaled time of the last physics step
     // Number of the frame being run (1 for the first); between frames, the number of the last one.
     uint64_t frameCount() const { return frameCount_; }
 

@@ -115,7 +115,8 @@ void World::DontDestroyOnLoad(GameObject& object) {
 GameObject* World::Find(std::string_view nameOrPath) const {
     std::string_view head = nameOrPath.substr(0, nameOrPath.find('/'));
     for (const auto& object : objects_) {
-        if (!object || object->destroyPending_ || !object->ActiveInHierarchy() || object->name != head) continue;
+        if (!object || object->destroyPending_ || !object->ActiveInHierarchy() || object->name != head)
+            continue;
         if (head.size() == nameOrPath.size()) return object.get();
         GameObject* found = object->Find(nameOrPath.substr(head.size() + 1));
         if (found && found->ActiveInHierarchy()) return found;
@@ -200,7 +201,8 @@ void World::TearDown(Component& component) {
 void World::DestroyComponentNow(Component& component) {
     GameObject& owner = component.gameObject();
     TearDown(component);
-    std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    std::erase_if(owner.components_,
+                  [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
 void World::DestroyNow(GameObject& object) {

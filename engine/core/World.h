@@ -56,7 +56,8 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& object : objects_) {
-            if (!object || object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+            if (!object || object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy()))
+                continue;
             if (T* found = object->GetComponent<T>()) return found;
         }
         return nullptr;

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-bool IsMouseAxis(std::string_view name) { return name == kAxisMouseX || name == kAxisMouseY; }
+bool IsMouseAxis(std::string_view name) {
+    return name == kAxisMouseX || name == kAxisMouseY;
+}
 
 bool IsPedalAxis(std::string_view name) {
     return name == kAxisThrottle || name == kAxisBrake || name == kAxisHandbrake;
@@ -81,7 +83,8 @@ void Input::SetPointerButton(PointerButton button, bool down) {
 }
 
 void Input::SetTouch(int fingerId, glm::vec2 position) {
-    auto touch = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto touch = std::find_if(touches_.begin(), touches_.end(),
+                              [&](const Touch& t) { return t.fingerId == fingerId; });
     if (touch == touches_.end()) {
         touches_.push_back({fingerId, position, TouchPhase::Began});
         return;
@@ -97,7 +100,8 @@ void Input::SetTouch(int fingerId, glm::vec2 position) {
 
 void Input::EndTouch(int fingerId, bool canceled) {
     for (Touch& touch : touches_) {
-        if (touch.fingerId == fingerId && touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled)
+        if (touch.fingerId == fingerId && touch.phase != TouchPhase::Ended &&
+            touch.phase != TouchPhase::Canceled)
             touch.phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
     }
 }
@@ -106,7 +110,9 @@ void Input::EndFrame() {
     for (auto& [name, button] : buttons_) button.EndFrame();
     for (ButtonEdges& key : keys_) key.EndFrame();
     for (ButtonEdges& button : pointerButtons_) button.EndFrame();
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
     for (std::string_view mouseAxis : {kAxisMouseX, kAxisMouseY}) {
         if (auto found = axes_.find(mouseAxis); found != axes_.end()) found->second = 0.0f;

@@ -18,7 +18,9 @@ uint32_t Random::NextUInt() {
     return (xorshifted >> rotation) | (xorshifted << ((32u - rotation) & 31u));
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -27,11 +27,14 @@ namespace {
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
-bool HasWebScheme(std::string_view url) { return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"); }
+bool HasWebScheme(std::string_view url) {
+    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
 
 WebResponse Failure(std::string error, long status = 0) {
     WebResponse response;
@@ -103,7 +106,8 @@ private:
 
 WebResponse Store(std::string_view body, const fs::path& destination) {
     PartFile file(destination);
-    if (!file.isOpen() || !file.Write(body.data(), body.size()) || !file.Commit()) return Failure(file.error());
+    if (!file.isOpen() || !file.Write(body.data(), body.size()) || !file.Commit())
+        return Failure(file.error());
     WebResponse response;
     response.ok = true;
     response.status = 200;
@@ -200,7 +204,8 @@ void WebRequests::Request(Kind kind, std::string url, fs::path destination, Call
     const uint64_t id = nextId_++;
     callbacks_.emplace(id, std::move(callback));
     if (!HasWebScheme(url)) {
-        Finish(id, Failure(fmt::format("refused '{}': only http:// and https:// addresses can be requested", url)));
+        Finish(id, Failure(fmt::format("refused '{}': only http:// and https:// addresses can be requested",
+                                       url)));
         return;
     }
     if (!fakes_.empty()) {
@@ -232,7 +237,9 @@ void WebRequests::ServeText(std::string url, std::string body) {
     fakes_.insert_or_assign(std::move(url), Fake{Fake::Kind::Text, {}, std::move(body)});
 }
 
-void WebRequests::FailUrl(std::string url) { fakes_.insert_or_assign(std::move(url), Fake{Fake::Kind::Failure, {}, {}}); }
+void WebRequests::FailUrl(std::string url) {
+    fakes_.insert_or_assign(std::move(url), Fake{Fake::Kind::Failure, {}, {}});
+}
 
 WebResponse WebRequests::AnswerFake(Kind kind, const std::string& url, const fs::path& destination) const {
     auto found = fakes_.find(url);
@@ -240,11 +247,15 @@ WebResponse WebRequests::AnswerFake(Kind kind, const std::string& url, const fs:
     const Fake& fake = found->second;
     std::string body;
     switch (fake.kind) {
-        case Fake::Kind::Failure: return Failure(fmt::format("could not fetch {}: set up to fail", url));
-        case Fake::Kind::Text: body = fake.text; break;
+        case Fake::Kind::Failure:
+            return Failure(fmt::format("could not fetch {}: set up to fail", url));
+        case Fake::Kind::Text:
+            body = fake.text;
+            break;
         case Fake::Kind::File: {
             std::ifstream in(fake.file, std::ios::binary);
-            if (!in) return Failure(fmt::format("the file served for {} is missing: {}", url, fake.file.string()));
+            if (!in)
+                return Failure(fmt::format("the file served for {} is missing: {}", url, fake.file.string()));
             body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             break;
         }
@@ -295,11 +306,13 @@ void WebRequests::WorkerLoop() {
         lock.unlock();
         WebResponse response;
         if (!curl) {
-            response = Failure(fmt::format("could not fetch {}: the web transfer could not be set up", job.url));
+            response =
+                Failure(fmt::format("could not fetch {}: the web transfer could not be set up", job.url));
         } else if (job.kind == Kind::Download) {
             PartFile file(job.destination);
-            response = file.isOpen() ? Transfer(curl, job.url, &file, job.timeoutMilliseconds, epoch_, job.epoch)
-                                     : Failure(file.error());
+            response = file.isOpen()
+                           ? Transfer(curl, job.url, &file, job.timeoutMilliseconds, epoch_, job.epoch)
+                           : Failure(file.error());
         } else {
             response = Transfer(curl, job.url, nullptr, job.timeoutMilliseconds, epoch_, job.epoch);
         }

@@ -16,9 +16,9 @@
 namespace engine {
 
 struct WebResponse {
-    bool ok = false;  // a 2xx answer that was read (and, for a download, stored) in full
-    long status = 0;  // the HTTP status, 0 when no answer came
-    std::string body;  // empty for downloads
+    bool ok = false;    // a 2xx answer that was read (and, for a download, stored) in full
+    long status = 0;    // the HTTP status, 0 when no answer came
+    std::string body;   // empty for downloads
     std::string error;  // what went wrong, for the log
 };
 

@@ -32,7 +32,9 @@ constexpr int kBusyTimeoutMs = 2000;
 constexpr std::string_view kHeader{"SQLite format 3\0", 16};
 
 // The file opened and read fine but is not a store this game wrote.
-sqlite::Status Damaged(std::string what) { return {SQLITE_CORRUPT, std::move(what)}; }
+sqlite::Status Damaged(std::string what) {
+    return {SQLITE_CORRUPT, std::move(what)};
+}
 
 // True for a missing or empty file too: SQLite makes those a new database.
 bool StartsLikeADatabase(const std::filesystem::path& file) {
@@ -82,9 +84,10 @@ std::unique_ptr<PrefsFile> PrefsFile::Open(const std::filesystem::path& file, Lo
         std::filesystem::path aside;
         std::string moveError;
         if (!MoveAside(file, aside, moveError)) {
-            log.Errorf("prefs: store '{}' is damaged ({}) and could not be moved aside ({}); settings will be "
-                       "kept in memory only",
-                       file.string(), status.message, moveError);
+            log.Errorf(
+                "prefs: store '{}' is damaged ({}) and could not be moved aside ({}); settings will be "
+                "kept in memory only",
+                file.string(), status.message, moveError);
             return nullptr;
         }
         log.Errorf("prefs: store '{}' is damaged ({}); moved it to '{}' and starting from defaults",
@@ -168,7 +171,8 @@ sqlite::Status PrefsFile::CheckSchema(bool createIfNew) {
     if (status.Ok()) status = db_.QueryInt("PRAGMA user_version", version);
     if (status.Ok()) status = db_.QueryInt("SELECT count(*) FROM sqlite_schema", objects);
     if (status.Ok()) {
-        status = db_.QueryText("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", tableSql);
+        status =
+            db_.QueryText("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", tableSql);
     }
     if (!status.Ok()) return status;
 
@@ -240,7 +244,9 @@ bool PrefsFile::Erase(std::string_view key) {
     return Commit(erase_);
 }
 
-bool PrefsFile::EraseAll() { return Commit(eraseAll_); }
+bool PrefsFile::EraseAll() {
+    return Commit(eraseAll_);
+}
 
 bool PrefsFile::Commit(sqlite::Statement& change) {
     sqlite::Status status = begin_.Run();

@@ -12,10 +12,12 @@ namespace {
 bool SameValue(const PrefsStore::Value& a, const PrefsStore::Value& b) {
     if (a.type != b.type) return false;
     switch (a.type) {
-        case PrefsStore::Type::Int: return a.intValue == b.intValue;
+        case PrefsStore::Type::Int:
+            return a.intValue == b.intValue;
         case PrefsStore::Type::Float:
             return std::bit_cast<std::uint32_t>(a.floatValue) == std::bit_cast<std::uint32_t>(b.floatValue);
-        case PrefsStore::Type::String: return a.stringValue == b.stringValue;
+        case PrefsStore::Type::String:
+            return a.stringValue == b.stringValue;
     }
     return false;
 }
@@ -89,7 +91,9 @@ void PrefsStore::Set(std::string_view key, Value value) {
     if (file_ != nullptr && !file_->Put(key, found->second)) FallBackToMemory();
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void PrefsStore::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
@@ -114,7 +118,9 @@ std::vector<std::pair<std::string, PrefsStore::Value>> PrefsStore::Entries() con
     return {values_.begin(), values_.end()};
 }
 
-bool PrefsStore::Durable() const { return file_ != nullptr; }
+bool PrefsStore::Durable() const {
+    return file_ != nullptr;
+}
 
 void PrefsStore::FallBackToMemory() {
     // Reported once: from here on nothing is written, so the file keeps its last complete state

@@ -54,7 +54,7 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    std::optional<Value> Find(std::string_view key) const;         // typed look-up for tools
+    std::optional<Value> Find(std::string_view key) const;       // typed look-up for tools
     std::vector<std::pair<std::string, Value>> Entries() const;  // sorted by key (byte order)
 
     bool Durable() const;  // false once the store fell back to memory

@@ -11,8 +11,8 @@ namespace {
 Status MakeStatus(sqlite3* db, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return {};
     // The connection's message can be stale after some calls; fall back to the code's own text.
-    std::string message = db != nullptr && sqlite3_extended_errcode(db) == code ? sqlite3_errmsg(db)
-                                                                                 : sqlite3_errstr(code);
+    std::string message =
+        db != nullptr && sqlite3_extended_errcode(db) == code ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     return {code, std::move(message)};
 }
 
@@ -40,11 +40,13 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(statement_); }
+Statement::~Statement() {
+    sqlite3_finalize(statement_);
+}
 
 void Statement::Bind(int index, std::string_view text) {
-    const int code = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                                         SQLITE_UTF8);
+    const int code =
+        sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (code != SQLITE_OK) status_ = MakeStatus(db_, code);
 }
 
@@ -75,9 +77,13 @@ void Statement::Reset() {
     status_ = {};
 }
 
-int Statement::ColumnType(int column) const { return sqlite3_column_type(statement_, column); }
+int Statement::ColumnType(int column) const {
+    return sqlite3_column_type(statement_, column);
+}
 
-std::int64_t Statement::ColumnInt(int column) const { return sqlite3_column_int64(statement_, column); }
+std::int64_t Statement::ColumnInt(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
 
 std::string_view Statement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -112,7 +118,9 @@ Database& Database::operator=(Database&& other) noexcept {
     return *this;
 }
 
-Database::~Database() { Close(); }
+Database::~Database() {
+    Close();
+}
 
 void Database::Close() {
     // Statements belong to their owner and must be finalized first; close_v2 would otherwise keep
@@ -121,13 +129,17 @@ void Database::Close() {
     db_ = nullptr;
 }
 
-void Database::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
+void Database::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
+}
 
 void Database::KeepWalOnClose() {
     if (db_ != nullptr) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-Status Database::Failure(int code) const { return MakeStatus(db_, code); }
+Status Database::Failure(int code) const {
+    return MakeStatus(db_, code);
+}
 
 Status Database::Execute(std::string_view sql) {
     Status status;
@@ -163,6 +175,8 @@ Statement Database::Prepare(std::string_view sql, Status& status) {
     return Statement(statement, db_);
 }
 
-bool Database::InTransaction() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
+bool Database::InTransaction() const {
+    return db_ != nullptr && sqlite3_get_autocommit(db_) == 0;
+}
 
 }  // namespace engine::sqlite

@@ -30,7 +30,9 @@ void Button::SetSelected(bool selected) {
     ShowHighlight();
 }
 
-void Button::Awake() { ShowHighlight(); }
+void Button::Awake() {
+    ShowHighlight();
+}
 
 void Button::OnDisable() {
     selected_ = false;
@@ -42,7 +44,8 @@ void Button::OnDisable() {
 }
 
 void Button::ShowHighlight() {
-    if (GameObject* shown = highlight.Get(); shown && !shown->IsDestroyed() && shown->ActiveSelf() != (pressed_ || selected_))
+    if (GameObject* shown = highlight.Get();
+        shown && !shown->IsDestroyed() && shown->ActiveSelf() != (pressed_ || selected_))
         shown->SetActive(pressed_ || selected_);
 }
 

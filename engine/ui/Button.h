@@ -19,7 +19,7 @@ public:
     SceneEvent<> onPointerDown;
     SceneEvent<> onPointerUp;
     Ref<Graphic> targetGraphic;  // the graphic the renderer tints by the button's state
-    Ref<GameObject> highlight;  // shown while pressed or selected, hidden otherwise (from wake-up on)
+    Ref<GameObject> highlight;   // shown while pressed or selected, hidden otherwise (from wake-up on)
 
     // A click: raises onClick and returns true only while the button is active, enabled and
     // interactable. Every listener of the click is called, even if one deactivates the button.

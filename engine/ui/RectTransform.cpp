@@ -13,7 +13,9 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
     return {pivotPoint - size * pivot, size};
 }
 
-Rect RectTransform::ScreenRect() const { return ScreenRectOf(&gameObject()); }
+Rect RectTransform::ScreenRect() const {
+    return ScreenRectOf(&gameObject());
+}
 
 Rect RectTransform::NodeRect(const GameObject& node, const Rect& parentRect) {
     if (node.GetComponent<Canvas>()) return Canvas::ScreenRect();

@@ -19,8 +19,8 @@ class RectTransform : public Component {
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent's size
     glm::vec2 anchorMax{0.5f, 0.5f};
-    glm::vec2 pivot{0.5f, 0.5f};  // fraction of this rectangle's size
-    glm::vec2 anchoredPosition{0.0f};  // reference pixels
+    glm::vec2 pivot{0.5f, 0.5f};          // fraction of this rectangle's size
+    glm::vec2 anchoredPosition{0.0f};     // reference pixels
     glm::vec2 sizeDelta{100.0f, 100.0f};  // reference pixels
 
     // This rectangle placed inside `parentRect`.

@@ -31,14 +31,16 @@ glm::vec2 ScrollRect::normalizedPosition() const {
     glm::vec2 position(0.0f);
     for (int axis = 0; axis < 2; ++axis) {
         if (range[axis] > 0.0f)
-            position[axis] = std::clamp((viewport.position[axis] - contentRect.position[axis]) / range[axis], 0.0f, 1.0f);
+            position[axis] =
+                std::clamp((viewport.position[axis] - contentRect.position[axis]) / range[axis], 0.0f, 1.0f);
     }
     return position;
 }
 
 void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
     if (!content) {
-        world().log().Warningf("ScrollRect on '{}' has no content to scroll; assign its content", gameObject().name);
+        world().log().Warningf("ScrollRect on '{}' has no content to scroll; assign its content",
+                               gameObject().name);
         return;
     }
     const Rect viewport = ViewportOf(*this);

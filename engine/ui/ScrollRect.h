@@ -14,7 +14,7 @@ class ScrollRect : public Component {
 public:
     Ref<RectTransform> content;
     bool horizontal = true;  // the content may move sideways
-    bool vertical = true;  // the content may move up and down
+    bool vertical = true;    // the content may move up and down
 
     // Per axis, 0 when the content's left/top edge lines up with the viewport's and 1 when its
     // right/bottom edge does; 0 on an axis where the content is no larger than the viewport.

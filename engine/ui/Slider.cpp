@@ -19,9 +19,13 @@ void Slider::SetWholeNumbers(bool wholeNumbers) {
     Apply(value_, true);
 }
 
-void Slider::SetValue(float value) { Apply(value, true); }
+void Slider::SetValue(float value) {
+    Apply(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Apply(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Apply(value, false);
+}
 
 float Slider::normalizedValue() const {
     return maxValue_ > minValue_ ? (value_ - minValue_) / (maxValue_ - minValue_) : 0.0f;

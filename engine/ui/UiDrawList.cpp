@@ -24,7 +24,8 @@ void Walk(const GameObject& node, const Canvas* canvas, const Rect& parentRect, 
     if (canvas) {
         for (const auto& component : node.components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->IsActiveAndEnabled()) out.push_back({graphic, rect, clip, canvas->sortOrder});
+            if (graphic && graphic->IsActiveAndEnabled())
+                out.push_back({graphic, rect, clip, canvas->sortOrder});
         }
     }
     Rect childClip = clip;

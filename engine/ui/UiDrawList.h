@@ -13,7 +13,7 @@ class World;
 struct UiDrawItem {
     Graphic* graphic = nullptr;  // valid until the end of the frame
     Rect rect;
-    Rect clip;  // only the part of `rect` inside this is visible (and can be hit)
+    Rect clip;          // only the part of `rect` inside this is visible (and can be hit)
     int sortOrder = 0;  // of the graphic's canvas
 };
 

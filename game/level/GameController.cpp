@@ -29,7 +29,9 @@ bool ThrottleGiven() {
 
 }  // namespace
 
-GameController::GameController() { Instance = this; }
+GameController::GameController() {
+    Instance = this;
+}
 
 GameController::~GameController() {
     if (Instance == this) Instance = nullptr;
@@ -43,7 +45,8 @@ void GameController::SetRigidConstraint(int con) {
         body->constraints = engine::RigidbodyConstraints::None;
         body->isKinematic = false;
     } else if (con == -1) {
-        body->constraints = engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezePositionZ;
+        body->constraints =
+            engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezePositionZ;
     }
 }
 
@@ -53,10 +56,12 @@ engine::Routine GameController::WaitForRigid() {
 }
 
 void GameController::ManageUIDuringCutscene(bool toggle) {
-    if (UIManagerObject* ui = UIManagerObject::instance; ui && ui->controllButton) ui->controllButton->SetActive(toggle);
+    if (UIManagerObject* ui = UIManagerObject::instance; ui && ui->controllButton)
+        ui->controllButton->SetActive(toggle);
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     if (!container) return;
-    if (container->vehicleProp && container->vehicleProp->Arrow) container->vehicleProp->Arrow->SetActive(toggle);
+    if (container->vehicleProp && container->vehicleProp->Arrow)
+        container->vehicleProp->Arrow->SetActive(toggle);
     if (container->timeCon) container->timeCon->isTimerOn = toggle;
     if (!toggle) return;
     if (container->MainCamera) MakeSkyCamChild(*container->MainCamera);
@@ -78,7 +83,8 @@ void GameController::ManageSounds(bool sound) {
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     if (!container) return;
     // The bus's engine sound is the audio source on its root.
-    if (auto* engineSound = container->playerObj ? container->playerObj->GetComponent<engine::AudioSource>() : nullptr)
+    if (auto* engineSound =
+            container->playerObj ? container->playerObj->GetComponent<engine::AudioSource>() : nullptr)
         engineSound->SetEnabled(sound);
     if (container->rainAudio) container->rainAudio->SetEnabled(sound);
     if (container->thunderSFX) container->thunderSFX->SetEnabled(sound);

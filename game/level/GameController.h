@@ -20,7 +20,7 @@ public:
     GameController();
     ~GameController() override;
 
-    float parkingSpeed = 0.0f;  // stop gauge fill per second while the bus stands in a bay
+    float parkingSpeed = 0.0f;    // stop gauge fill per second while the bus stands in a bay
     float AllCameraFar = 180.0f;  // far clip distance of cutscene cameras
     uint32_t cutsceneLayerMask = 0;
 

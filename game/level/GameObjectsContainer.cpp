@@ -4,7 +4,9 @@ namespace trailbus {
 
 GameObjectsContainer* GameObjectsContainer::Instance = nullptr;
 
-GameObjectsContainer::GameObjectsContainer() { Instance = this; }
+GameObjectsContainer::GameObjectsContainer() {
+    Instance = this;
+}
 
 GameObjectsContainer::~GameObjectsContainer() {
     if (Instance == this) Instance = nullptr;

@@ -23,8 +23,8 @@ public:
     GameObjectsContainer();
     ~GameObjectsContainer() override;
 
-    engine::Ref<engine::GameObject> playerObj;      // the active bus, set at level set-up
-    engine::Ref<VehicleProperties> vehicleProp;     // the active bus's component, set at level set-up
+    engine::Ref<engine::GameObject> playerObj;   // the active bus, set at level set-up
+    engine::Ref<VehicleProperties> vehicleProp;  // the active bus's component, set at level set-up
     engine::Ref<VehicleCameraController> vehicleCameraCon;
     engine::Ref<TimeController> timeCon;
     engine::Ref<engine::GameObject> weatherCon;
@@ -34,7 +34,7 @@ public:
     engine::Ref<engine::GameObject> MainCamera;      // the driving camera
     engine::Ref<engine::GameObject> SkyDomeCam;
     engine::Ref<engine::GameObject> UICamera;
-    engine::Ref<engine::GameObject> Environment;     // shared scenery, activated at set-up
+    engine::Ref<engine::GameObject> Environment;  // shared scenery, activated at set-up
     engine::Ref<engine::GameObject> ConfettiParticles;
     engine::Ref<engine::GameObject> rainParticles;
     engine::Ref<engine::Camera> mainCamera;  // the camera component of MainCamera

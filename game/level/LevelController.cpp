@@ -10,7 +10,9 @@ void LevelController::OnEnable() {
     }
 }
 
-void LevelController::OnDisable() { CancelInvoke("DisableObjects"); }
+void LevelController::OnDisable() {
+    CancelInvoke("DisableObjects");
+}
 
 void LevelController::Apply(const std::vector<engine::Ref<engine::GameObject>>& toEnable,
                             const std::vector<engine::Ref<engine::GameObject>>& toDisable) {

@@ -20,7 +20,9 @@ LevelWiseData LevelManger::currentLevelData;
 namespace {
 
 // A stored number that indexes a table falls back to the first entry when it is out of range.
-int GuardedIndex(int index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count ? index : 0; }
+int GuardedIndex(int index, size_t count) {
+    return index >= 0 && static_cast<size_t>(index) < count ? index : 0;
+}
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -28,7 +30,9 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-LevelManger::LevelManger() { instance = this; }
+LevelManger::LevelManger() {
+    instance = this;
+}
 
 LevelManger::~LevelManger() {
     if (instance == this) instance = nullptr;
@@ -37,7 +41,8 @@ LevelManger::~LevelManger() {
 void LevelManger::Awake() {
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     if (!container) {
-        world().log().Error("LevelManger: the scene has no GameObjectsContainer; add it before the LevelManger");
+        world().log().Error(
+            "LevelManger: the scene has no GameObjectsContainer; add it before the LevelManger");
         return;
     }
     coinsCounter = 0;
@@ -91,12 +96,14 @@ void LevelManger::SelectLevel() {
         table = &parkingLevelData;
     } else {
         if (mode != "free")
-            world().log().Warningf("LevelManger: unknown mode \"{}\" in \"Mode\"; playing the free level", mode);
+            world().log().Warningf("LevelManger: unknown mode \"{}\" in \"Mode\"; playing the free level",
+                                   mode);
         currentLevelData = freeModeData;
         return;
     }
     if (table->empty()) {
-        world().log().Errorf("LevelManger: the level table of mode \"{}\" is empty; fill it in the scene", mode);
+        world().log().Errorf("LevelManger: the level table of mode \"{}\" is empty; fill it in the scene",
+                             mode);
         currentLevelData = freeModeData;
         return;
     }
@@ -142,7 +149,8 @@ void LevelManger::ApplyControls() {
 void LevelManger::AddCoins(int coinsToAdd) {
     coinsCounter += coinsToAdd;
     if (UIManagerObject::instance) UIManagerObject::instance->UpdateCoinValue(coinsCounter);
-    if (PrefsManager::GetGameMode() == "free") PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + coinsToAdd);
+    if (PrefsManager::GetGameMode() == "free")
+        PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + coinsToAdd);
 }
 
 void LevelManger::AlwaysResetCamera() {

@@ -25,8 +25,8 @@ public:
     std::vector<LevelWiseData> parkingLevelData;  // parking levels, same indexing
     LevelWiseData freeModeData;
     std::vector<engine::Ref<engine::GameObject>> Players;  // buses by garage index, all inactive
-    int coinsCounter = 0;                                   // coins picked up in this level
-    engine::Ref<engine::GameObject> coinsShow;              // the free mode's coin display
+    int coinsCounter = 0;                                  // coins picked up in this level
+    engine::Ref<engine::GameObject> coinsShow;             // the free mode's coin display
     engine::AudioClipPtr ticksound;
 
     void Awake() override;

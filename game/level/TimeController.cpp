@@ -60,9 +60,13 @@ void TimeController::Expire() {
     isTimeOver = true;
 }
 
-void TimeController::TimeReward() { AddTime(120.0f, false); }
+void TimeController::TimeReward() {
+    AddTime(120.0f, false);
+}
 
-void TimeController::TimeReward60Sec() { AddTime(60.0f, true); }
+void TimeController::TimeReward60Sec() {
+    AddTime(60.0f, true);
+}
 
 void TimeController::AddTime(float seconds, bool closeTimeUp) {
     timeToCompleteLevel += seconds;

@@ -14,7 +14,9 @@ void LogResult(const std::string& mode, int level) {
 
 }  // namespace
 
-void Data_Brix::SendCompleteEvent(const std::string& mode, int Level) { LogResult(mode, Level); }
+void Data_Brix::SendCompleteEvent(const std::string& mode, int Level) {
+    LogResult(mode, Level);
+}
 
 void Data_Brix::SendFailEvent(const std::string& mode, int Level, const std::string& /*resson*/) {
     LogResult(mode, Level);

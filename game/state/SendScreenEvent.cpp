@@ -11,6 +11,8 @@ void SendScreenEvent::OnEnable() {
         SendEvent();
 }
 
-void SendScreenEvent::SendEvent() { Data_Brix::SendScreenName(ScreenName); }
+void SendScreenEvent::SendEvent() {
+    Data_Brix::SendScreenName(ScreenName);
+}
 
 }  // namespace trailbus

@@ -28,7 +28,8 @@ void FPSDisplay::Awake() {
 void FPSDisplay::Update() {
     deltaTime += (world().time().unscaledDeltaTime() - deltaTime) * 0.1f;
     if (auto* label = gameObject().GetComponent<engine::Text>()) {
-        label->text = fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000.0f, deltaTime > 0.0f ? 1.0f / deltaTime : 0.0f);
+        label->text = fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000.0f,
+                                  deltaTime > 0.0f ? 1.0f / deltaTime : 0.0f);
     }
 }
 

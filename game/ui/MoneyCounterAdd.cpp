@@ -31,7 +31,8 @@ int MoneyCounterAdd::WeightedReward(float weightPercentage, int baseReward) {
 void MoneyCounterAdd::OnEnable() {
     if (AllButton) AllButton->SetActive(false);
 
-    const int base = PrefsManager::GetGameMode() == "free" ? kFreeModeReward : LevelManger::currentLevelData.LevelReward;
+    const int base =
+        PrefsManager::GetGameMode() == "free" ? kFreeModeReward : LevelManger::currentLevelData.LevelReward;
     const float weight = UIManagerObject::instance ? UIManagerObject::instance->weightPercentage : 100.0f;
     reward = WeightedReward(weight, base);
 

@@ -18,12 +18,15 @@ void MoneyCounterAuto::UpdateScore(int value) {
     });
 }
 
-void MoneyCounterAuto::OnDisable() { StopCoroutine(routine); }
+void MoneyCounterAuto::OnDisable() {
+    StopCoroutine(routine);
+}
 
 engine::Routine MoneyCounterAuto::CountUp() {
     if (numOfiteration < 1) {
-        world().log().Errorf("MoneyCounterAuto on '{}' has numOfiteration {}; set it to 1 or more. Counting in one step.",
-                             gameObject().name, numOfiteration);
+        world().log().Errorf(
+            "MoneyCounterAuto on '{}' has numOfiteration {}; set it to 1 or more. Counting in one step.",
+            gameObject().name, numOfiteration);
         numOfiteration = 1;
     }
     for (size_t i = 0; i < addCointList.size() && i < rewradMoneyText.size(); ++i) {

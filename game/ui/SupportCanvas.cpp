@@ -7,7 +7,9 @@ namespace trailbus {
 
 SupportCanvas* SupportCanvas::Instance = nullptr;
 
-SupportCanvas::SupportCanvas() { Instance = this; }
+SupportCanvas::SupportCanvas() {
+    Instance = this;
+}
 
 SupportCanvas::~SupportCanvas() {
     if (Instance == this) Instance = nullptr;
@@ -31,7 +33,8 @@ void SupportCanvas::manageCongratulationsUnlockPanel() {
 }
 
 engine::Routine SupportCanvas::CountUpAndClose() {
-    co_await FrameCountUp::Run(currentDisplayScore, targetScore, CoinValueTxt, audioSource, audioClip, stringBuilder);
+    co_await FrameCountUp::Run(currentDisplayScore, targetScore, CoinValueTxt, audioSource, audioClip,
+                               stringBuilder);
     co_await engine::WaitForSecondsRealtime(1.0f);
     if (CongratulationsPanel) CongratulationsPanel->SetActive(false);
 }

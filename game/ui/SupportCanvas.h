@@ -30,7 +30,7 @@ public:
     engine::AudioClipPtr audioClip;
     float currentDisplayScore = 0.0f;
     float targetScore = 0.0f;
-    bool rect_ = false;  // the medium-rectangle advert was up and returns after the pop-up
+    bool rect_ = false;         // the medium-rectangle advert was up and returns after the pop-up
     std::string stringBuilder;  // formats the figure; reserved once, reused every frame
 
     // Counts up to `coin` in about 30 frames, holds 1 s of real time and closes. `rect` is true only

@@ -46,7 +46,9 @@ size_t SequenceLength(unsigned char lead) {
 
 UIManagerObject* UIManagerObject::instance = nullptr;
 
-UIManagerObject::UIManagerObject() { instance = this; }
+UIManagerObject::UIManagerObject() {
+    instance = this;
+}
 
 UIManagerObject::~UIManagerObject() {
     if (instance == this) instance = nullptr;
@@ -60,8 +62,9 @@ void UIManagerObject::Awake() {
 void UIManagerObject::OnEnable() {
     try {
         world().time().SetTimeScale(1.0f);
-        const float delay = PrefsManager::GetGameMode() == "free" ? kFreeModeObjectiveDelay
-                                                                  : LevelManger::currentLevelData.timeToStartLevel;
+        const float delay = PrefsManager::GetGameMode() == "free"
+                                ? kFreeModeObjectiveDelay
+                                : LevelManger::currentLevelData.timeToStartLevel;
         Invoke("ShowStatment", delay, [this] { ShowStatment(); });
         ToggleObjs(false);
         GameController::SetRigidConstraint(-1);
@@ -76,7 +79,8 @@ void UIManagerObject::Start() {
     currLevel = PrefsManager::GetCurrentLevel();
     world().audio().SetListenerVolume(PrefsManager::GetSound());
     const std::string mode = PrefsManager::GetGameMode();
-    const bool lastSkippable = (mode == "challange" && currLevel >= 19) || (mode == "parking" && currLevel >= 39);
+    const bool lastSkippable =
+        (mode == "challange" && currLevel >= 19) || (mode == "parking" && currLevel >= 39);
     if (mode == "free" || lastSkippable) SetShown(skipLevelButton, false);
     LevelAnalytics::SendStart();
 }
@@ -186,10 +190,17 @@ void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFai
     ToggleObjs(false);
     Invoke("LevelFail", time, [this] { LevelFail(); });
     switch (reason) {
-        case 0: reasonOfFail = "Fail Due to Unknown Reason"; break;
-        case 1: reasonOfFail = "Fail Due to Falling from Height"; break;
-        case 2: reasonOfFail = "Fail Due to TimeUp"; break;
-        default: break;
+        case 0:
+            reasonOfFail = "Fail Due to Unknown Reason";
+            break;
+        case 1:
+            reasonOfFail = "Fail Due to Falling from Height";
+            break;
+        case 2:
+            reasonOfFail = "Fail Due to TimeUp";
+            break;
+        default:
+            break;
     }
     LevelAnalytics::SendFail(reasonOfFail);
 }
@@ -245,7 +256,8 @@ void UIManagerObject::ShowPauseMenu() {
     world().audio().SetListenerVolume(0.0f);
     ToggleObjs(false);
     GameController::SetRigidConstraint(-1);
-    Invoke("PauseTime", kPauseMenuDelay, [this] { world().time().SetTimeScale(engine::Time::kPausedTimeScale); });
+    Invoke("PauseTime", kPauseMenuDelay,
+           [this] { world().time().SetTimeScale(engine::Time::kPausedTimeScale); });
 }
 
 void UIManagerObject::HidePauseMenu() {
@@ -310,17 +322,25 @@ void UIManagerObject::ShowDialogAnim(const std::string& statement, bool isLandsl
     });
 }
 
-void UIManagerObject::PlayCameraShutter() { SetShown(cameraShutter, true); }
+void UIManagerObject::PlayCameraShutter() {
+    SetShown(cameraShutter, true);
+}
 
 void UIManagerObject::UpdateCoinValue(int val) {
     if (coinsText) coinsText->text = std::to_string(val);
 }
 
-void UIManagerObject::WarningHealth(bool isTrue) { SetShown(skipButton, isTrue); }
+void UIManagerObject::WarningHealth(bool isTrue) {
+    SetShown(skipButton, isTrue);
+}
 
-void UIManagerObject::ShowContinue() { SetShown(ContinuePannel, true); }
+void UIManagerObject::ShowContinue() {
+    SetShown(ContinuePannel, true);
+}
 
-void UIManagerObject::HideContinue() { SetShown(ContinuePannel, false); }
+void UIManagerObject::HideContinue() {
+    SetShown(ContinuePannel, false);
+}
 
 void UIManagerObject::LoadScene(const std::string& name) {
     if (LoadingScript)
@@ -330,7 +350,8 @@ void UIManagerObject::LoadScene(const std::string& name) {
 }
 
 void UIManagerObject::SetTrafficShown(bool shown) {
-    if (GameObjectsContainer* container = GameObjectsContainer::Instance) SetShown(container->trafficParent, shown);
+    if (GameObjectsContainer* container = GameObjectsContainer::Instance)
+        SetShown(container->trafficParent, shown);
 }
 
 }  // namespace trailbus

@@ -24,12 +24,12 @@ public:
     UIManagerObject();
     ~UIManagerObject() override;
 
-    bool isAnyPanel = false;  // a complete or fail sequence is under way or shown
+    bool isAnyPanel = false;                  // a complete or fail sequence is under way or shown
     engine::Ref<engine::GameObject> Loading;  // shown before every scene change
     engine::Ref<LoadingScreenLoader> LoadingScript;
     float weightPercentage = 100.0f;  // percent of the level reward paid on completion
-    std::string statment;  // fail text kept until the fail panel opens
-    int LevelFailReason = 1;  // 0 none given, 1 fall from height, 2 time up, 4 obstacle hit
+    std::string statment;             // fail text kept until the fail panel opens
+    int LevelFailReason = 1;          // 0 none given, 1 fall from height, 2 time up, 4 obstacle hit
 
     engine::Ref<engine::GameObject> parkingImageObj;
     engine::Ref<engine::GameObject> fillingImageObj;
@@ -65,8 +65,8 @@ public:
     engine::AudioClipPtr ticksound;  // played once per typed character
 
     int currLevel = 0;
-    std::string reasonOfFail;  // analytics text of the last fail
-    float wait = 0.02f;  // real seconds between typed characters
+    std::string reasonOfFail;              // analytics text of the last fail
+    float wait = 0.02f;                    // real seconds between typed characters
     engine::RoutineHandle currentRoutine;  // the running objective typing
 
     void Awake() override;

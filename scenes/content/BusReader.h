@@ -8,10 +8,10 @@ class JsonFields;
 
 // Reads one bus of the bus list.
 class BusReader {
-  public:
+public:
     static BusDefinition Read(JsonFields& fields);
 
-  private:
+private:
     static engine::WheelDefinition ReadWheel(JsonFields& fields);
     static BusViewDefinition ReadView(JsonFields& fields);
     static GarageStats ReadStats(JsonFields& fields);

@@ -19,7 +19,7 @@ namespace trailbus {
 // free.json, and the buses of content/buses.json. A file is taken whole or rejected with the first
 // fault found, naming the file, the field and the reason.
 class ContentLoader {
-  public:
+public:
     // `file` is the name the messages give the file ("content/levels/career.json").
     static ContentResult<std::vector<LevelDefinition>> ParseLevels(std::string_view text,
                                                                    std::string_view file);

@@ -10,7 +10,7 @@ namespace trailbus {
 // What reading one content file gives: the definitions, or the first error found in it.
 template <class T>
 class ContentResult {
-  public:
+public:
     static ContentResult Loaded(T value) {
         ContentResult result;
         result.value_.emplace(std::move(value));
@@ -29,7 +29,7 @@ class ContentResult {
     // Only when not ok().
     const ContentError& error() const { return error_; }
 
-  private:
+private:
     ContentResult() = default;
 
     std::optional<T> value_;

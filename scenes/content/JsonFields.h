@@ -19,7 +19,7 @@ namespace trailbus {
 // read returns its fallback; Finish reports the first field
 // that nothing read, so a misspelt field never passes silently.
 class JsonFields {
-  public:
+public:
     // `node` must outlive the reader; one that is not an object is a problem at `path`.
     JsonFields(const nlohmann::json& node, std::string path, ContentError& problem);
 
@@ -58,7 +58,7 @@ class JsonFields {
     // Reads `value` as three numbers; false when it is not.
     static bool ToVec3(const nlohmann::json& value, glm::vec3& out);
 
-  private:
+private:
     std::string PathOf(std::string_view key) const;
     // The field's value, or null when absent or after a problem.
     const nlohmann::json* Take(std::string_view key);

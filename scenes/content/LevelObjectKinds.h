@@ -23,7 +23,7 @@ struct LevelObjectKindInfo {
 
 // The table of level object kinds. A new kind is one row here and one builder in LevelObjectFactory.
 class LevelObjectKinds {
-  public:
+public:
     // Null for a name no kind has.
     static const LevelObjectKindInfo* Find(std::string_view name);
     static const LevelObjectKindInfo& Of(LevelObjectKind kind);

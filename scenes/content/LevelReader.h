@@ -10,11 +10,11 @@ class JsonFields;
 
 // Reads one level of a level list, and the objects in it through the kinds table.
 class LevelReader {
-  public:
+public:
     // `defaultName` names the level's group when the file gives no name.
     static LevelDefinition Read(JsonFields& fields, std::string defaultName);
 
-  private:
+private:
     static LevelObjectDefinition ReadObject(JsonFields& fields, size_t index);
     static Pose ReadPose(JsonFields& fields);
 };

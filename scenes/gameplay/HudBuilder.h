@@ -18,12 +18,12 @@ class UIManagerObject;
 // object is named after the field that refers to it, and every field of the HUD, of the countdown's
 // display and of the level manager's coin display is set.
 class HudBuilder {
-  public:
+public:
     HudBuilder(engine::World& world, UIManagerObject& ui, LevelManger& levels, TimeController& timer);
 
     void Build();
 
-  private:
+private:
     void BuildDrivingControls(engine::GameObject& canvas);
     void BuildControlButtons(engine::GameObject& canvas);
     void BuildDisplays(engine::GameObject& canvas);

@@ -15,13 +15,13 @@ class UIManagerObject;
 // pop-up on a canvas of its own. Buttons call the HUD's operations, labelled with their names;
 // advert buttons are placed but call nothing yet.
 class HudPanels {
-  public:
+public:
     HudPanels(engine::World& world, UIManagerObject& ui, UiFactory& widgets)
         : world_(world), ui_(ui), widgets_(widgets) {}
 
     void Build(engine::GameObject& canvas);
 
-  private:
+private:
     void BuildObjective(engine::GameObject& canvas);
     void BuildPause(engine::GameObject& canvas);
     void BuildComplete(engine::GameObject& canvas);

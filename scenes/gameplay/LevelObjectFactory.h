@@ -12,7 +12,7 @@ namespace trailbus {
 // Makes the scene objects of one level object from its definition, through a table with one
 // builder per kind.
 class LevelObjectFactory {
-  public:
+public:
     // Builds `object` under `level` (its level's group) and returns the object named after it.
     static engine::GameObject& Build(engine::World& world, engine::GameObject& level,
                                      const LevelObjectDefinition& object);

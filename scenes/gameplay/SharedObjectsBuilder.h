@@ -13,10 +13,10 @@ class GameObjectsContainer;
 // weather and lightning objects, the traffic spawner and parent, the passenger templates and the
 // coin effect. The bus, its properties and the countdown are registered elsewhere.
 class SharedObjectsBuilder {
-  public:
+public:
     static void Build(engine::World& world, GameObjectsContainer& container);
 
-  private:
+private:
     static void BuildCameras(engine::World& world, GameObjectsContainer& container);
     static void BuildWeather(engine::World& world, GameObjectsContainer& container);
     static void BuildTemplates(engine::World& world, GameObjectsContainer& container);

@@ -18,7 +18,7 @@ namespace trailbus {
 
 // Makes the widgets of a canvas: each is a new object under `parent` with a RectTransform.
 class UiFactory {
-  public:
+public:
     explicit UiFactory(engine::World& world) : world_(world) {}
 
     // A plain node that only groups and places others.
@@ -34,7 +34,7 @@ class UiFactory {
     engine::Button& Button(const std::string& name, engine::GameObject& parent, const UiLayout& layout,
                            const std::string& caption);
 
-  private:
+private:
     engine::World& world_;
 };
 

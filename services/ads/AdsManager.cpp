@@ -4,7 +4,9 @@ namespace trailbus {
 
 AdsManager* AdsManager::Insatance = nullptr;
 
-void AdsManager::Awake() { Insatance = this; }
+void AdsManager::Awake() {
+    Insatance = this;
+}
 
 void AdsManager::OnDestroy() {
     if (Insatance == this) Insatance = nullptr;

@@ -15,7 +15,9 @@ AdjustCustomEvent* AdjustCustomEvent::Instance = nullptr;
 engine::SceneEvent<const AdjustAttribution&> AdjustCustomEvent::OnAttributionSuccess;
 bool AdjustCustomEvent::isDataUpdated = false;
 
-void AdjustCustomEvent::Awake() { Instance = this; }
+void AdjustCustomEvent::Awake() {
+    Instance = this;
+}
 
 void AdjustCustomEvent::OnDestroy() {
     if (Instance != this) return;
@@ -25,8 +27,9 @@ void AdjustCustomEvent::OnDestroy() {
 
 void AdjustCustomEvent::SendMaxRevEvent(std::string_view adUnitId, const MaxAdInfo& impression) {
     if (!AnalyticsServices::Instance) return;
-    AnalyticsServices::Instance->adjust().TrackAdRevenue(
-        {"applovin_max_sdk", impression.revenue, "USD", impression.network, impression.format + "_" + std::string(adUnitId)});
+    AnalyticsServices::Instance->adjust().TrackAdRevenue({"applovin_max_sdk", impression.revenue, "USD",
+                                                          impression.network,
+                                                          impression.format + "_" + std::string(adUnitId)});
 }
 
 void AdjustCustomEvent::SendAdmobRevEvent(const AdmobAdValue& value) {

@@ -18,9 +18,10 @@ void AnalyticsServices::Awake() {
     world().DontDestroyOnLoad(gameObject());
     eventLog_ = std::make_unique<EventLog>(world().time());
     if (!config.eventsFile.empty() && !eventLog_->OpenFile(config.eventsFile)) {
-        world().log().Errorf("Cannot append analytics events to {} ({}); they are kept in memory only. "
-                             "Pass --events with a writable file.",
-                             config.eventsFile.string(), std::strerror(errno));
+        world().log().Errorf(
+            "Cannot append analytics events to {} ({}); they are kept in memory only. "
+            "Pass --events with a writable file.",
+            config.eventsFile.string(), std::strerror(errno));
     }
     firebase_ = std::make_unique<FirebaseAnalytics>(*eventLog_, config.firebaseDependency);
     appMetrica_ = std::make_unique<AppMetrica>(*eventLog_);

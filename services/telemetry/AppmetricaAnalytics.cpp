@@ -14,12 +14,18 @@ namespace {
 std::string_view AdTypeOf(AppmetricaAnalytics::AdFormat format) {
     using AdFormat = AppmetricaAnalytics::AdFormat;
     switch (format) {
-        case AdFormat::Banner: return "banner";
-        case AdFormat::MREC: return "mrec";
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::Rewarded: return "rewarded";
-        case AdFormat::NativeAd: return "native";
-        case AdFormat::AppOpen: return "other";
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::MREC:
+            return "mrec";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+        case AdFormat::NativeAd:
+            return "native";
+        case AdFormat::AppOpen:
+            return "other";
     }
     return "other";
 }
@@ -51,8 +57,9 @@ void AppmetricaAnalytics::ReportRevenue(double revenue, AdFormat format, std::st
                                         std::string_view adUnitId, std::string_view placement) {
     AnalyticsServices* services = AnalyticsServices::Instance;
     if (!services) return;
-    AppMetrica::AdRevenue record{revenue, "USD", std::string(AdTypeOf(format)), std::string(network),
-                                 std::string(adUnitId), std::nullopt};
+    AppMetrica::AdRevenue record{
+        revenue,     "USD", std::string(AdTypeOf(format)), std::string(network), std::string(adUnitId),
+        std::nullopt};
     if (!placement.empty() && (format == AdFormat::Interstitial || format == AdFormat::Rewarded)) {
         std::string lower(placement);
         std::transform(lower.begin(), lower.end(), lower.begin(),

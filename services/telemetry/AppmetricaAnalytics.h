@@ -22,14 +22,15 @@ public:
     // value in quotes, no values send nothing. Values go in as they are, without escaping.
     static void ReportCustomEvent(AnalyticsType type, const std::vector<std::string>& data);
     // A placement name is kept, in lower case, only for interstitial and rewarded formats.
-    static void ReportRevenue_Applovin(const MaxAdInfo& impression, AdFormat format, std::string_view placement = {});
+    static void ReportRevenue_Applovin(const MaxAdInfo& impression, AdFormat format,
+                                       std::string_view placement = {});
     // Nothing is sent when `value` is absent.
     static void ReportRevenue_Admob(const std::optional<AdmobAdValue>& value, AdFormat format,
                                     std::string_view adUnitId, std::string_view placement = {});
 
 private:
-    static void ReportRevenue(double revenue, AdFormat format, std::string_view network, std::string_view adUnitId,
-                              std::string_view placement);
+    static void ReportRevenue(double revenue, AdFormat format, std::string_view network,
+                              std::string_view adUnitId, std::string_view placement);
 
     static std::string builder_;
 };

@@ -4,7 +4,9 @@
 
 namespace trailbus {
 
-void ByteBrew::InitializeByteBrew() { log_.Write("bytebrew", "initialize", nlohmann::ordered_json::object()); }
+void ByteBrew::InitializeByteBrew() {
+    log_.Write("bytebrew", "initialize", nlohmann::ordered_json::object());
+}
 
 void ByteBrew::NewCustomEvent(std::string_view name, nlohmann::ordered_json parameters) {
     log_.Write("bytebrew", name, std::move(parameters));

@@ -20,8 +20,8 @@ public:
     void InitializeByteBrew();
     // The parameters are recorded in the order given.
     void NewCustomEvent(std::string_view name, nlohmann::ordered_json parameters);
-    void TrackAdEvent(ByteBrewAdTypes type, std::string_view sdk, std::string_view unit, std::string_view placement,
-                      double revenue);
+    void TrackAdEvent(ByteBrewAdTypes type, std::string_view sdk, std::string_view unit,
+                      std::string_view placement, double revenue);
 
 private:
     EventLog& log_;

@@ -10,7 +10,8 @@ namespace trailbus {
 void ByteBrewCustom::Start() {
     if (AnalyticsServices::Instance) AnalyticsServices::Instance->byteBrew().InitializeByteBrew();
     attributionListener_ = AdjustCustomEvent::OnAttributionSuccess.AddListener(
-        [this](const AdjustAttribution& attribution) { Report_ThirdPartyAttr(attribution); }, "Report_ThirdPartyAttr");
+        [this](const AdjustAttribution& attribution) { Report_ThirdPartyAttr(attribution); },
+        "Report_ThirdPartyAttr");
 }
 
 void ByteBrewCustom::OnDisable() {
@@ -20,17 +21,20 @@ void ByteBrewCustom::OnDisable() {
 }
 
 void ByteBrewCustom::Report_ThirdPartyAttr(const AdjustAttribution& attribution) {
-    Report_ThirdPartyAttribution(attribution.network, attribution.campaign, attribution.creative, attribution.adgroup);
+    Report_ThirdPartyAttribution(attribution.network, attribution.campaign, attribution.creative,
+                                 attribution.adgroup);
 }
 
 void ByteBrewCustom::Report_ThirdPartyAttribution(std::string_view network, std::string_view campaign,
                                                   std::string_view adSet, std::string_view adGroup) {
     if (!AnalyticsServices::Instance) return;
     AnalyticsServices::Instance->byteBrew().NewCustomEvent(
-        "ThirdPartyAttribution", {{"Network", network}, {"Campaign", campaign}, {"AdSet", adSet}, {"AdGroup", adGroup}});
+        "ThirdPartyAttribution",
+        {{"Network", network}, {"Campaign", campaign}, {"AdSet", adSet}, {"AdGroup", adGroup}});
 }
 
-void ByteBrewCustom::ModeProgressionCustomEvent(std::string_view modetype, std::string_view levelstatus, int LevelNo) {
+void ByteBrewCustom::ModeProgressionCustomEvent(std::string_view modetype, std::string_view levelstatus,
+                                                int LevelNo) {
     if (!AnalyticsServices::Instance) return;
     AnalyticsServices::Instance->byteBrew().NewCustomEvent(
         modetype, {{"LevelStatus", levelstatus}, {"LevelNo", std::to_string(LevelNo)}});

@@ -24,7 +24,8 @@ public:
     static void Report_ThirdPartyAttribution(std::string_view network, std::string_view campaign,
                                              std::string_view adSet, std::string_view adGroup);
     // An event named after the mode, with "LevelStatus" and "LevelNo" in decimal.
-    static void ModeProgressionCustomEvent(std::string_view modetype, std::string_view levelstatus, int LevelNo);
+    static void ModeProgressionCustomEvent(std::string_view modetype, std::string_view levelstatus,
+                                           int LevelNo);
     // `revenue` in US dollars.
     static void AdRevEvent(ByteBrewAdTypes adTypes, std::string_view adSdk, std::string_view AdUnitName,
                            std::string_view AdPlacement, double revenue);

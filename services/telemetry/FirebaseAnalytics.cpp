@@ -18,7 +18,8 @@ void FirebaseAnalytics::SetUserProperty(std::string_view name, std::string_view 
 
 void FirebaseAnalytics::SetConsent(const ConsentMap& consent) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [type, status] : consent) params[std::string(ConsentTypeName(type))] = ConsentStatusName(status);
+    for (const auto& [type, status] : consent)
+        params[std::string(ConsentTypeName(type))] = ConsentStatusName(status);
     log_.Write("firebase", "set_consent", std::move(params));
 }
 

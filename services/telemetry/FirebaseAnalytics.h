@@ -19,12 +19,14 @@ public:
     static constexpr std::string_view UserPropertySignUpMethod = "sign_up_method";
 
     // `log` must outlive the client; `dependencyAnswer` is what every dependency check answers.
-    FirebaseAnalytics(EventLog& log, DependencyStatus dependencyAnswer) : log_(log), dependencyAnswer_(dependencyAnswer) {}
+    FirebaseAnalytics(EventLog& log, DependencyStatus dependencyAnswer)
+        : log_(log), dependencyAnswer_(dependencyAnswer) {}
 
     DependencyStatus CheckAndFixDependencies() const { return dependencyAnswer_; }
 
     // Sent whatever the hub's state: the hub decides whether to call.
-    void LogEvent(std::string_view name, nlohmann::ordered_json parameters = nlohmann::ordered_json::object());
+    void LogEvent(std::string_view name,
+                  nlohmann::ordered_json parameters = nlohmann::ordered_json::object());
     void SetAnalyticsCollectionEnabled(bool enabled);
     void SetUserProperty(std::string_view name, std::string_view value);
     void SetConsent(const ConsentMap& consent);

@@ -13,10 +13,14 @@ using ConsentMap = std::map<ConsentType, ConsentStatus>;
 
 constexpr std::string_view ConsentTypeName(ConsentType type) {
     switch (type) {
-        case ConsentType::AnalyticsStorage: return "analytics_storage";
-        case ConsentType::AdStorage: return "ad_storage";
-        case ConsentType::AdUserData: return "ad_user_data";
-        case ConsentType::AdPersonalization: return "ad_personalization";
+        case ConsentType::AnalyticsStorage:
+            return "analytics_storage";
+        case ConsentType::AdStorage:
+            return "ad_storage";
+        case ConsentType::AdUserData:
+            return "ad_user_data";
+        case ConsentType::AdPersonalization:
+            return "ad_personalization";
     }
     return "analytics_storage";
 }

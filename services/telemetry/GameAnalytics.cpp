@@ -4,13 +4,16 @@
 
 namespace trailbus {
 
-void GameAnalytics::Initialize() { log_.Write("gameanalytics", "initialize", nlohmann::ordered_json::object()); }
+void GameAnalytics::Initialize() {
+    log_.Write("gameanalytics", "initialize", nlohmann::ordered_json::object());
+}
 
 void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, std::string_view text) {
     log_.Write("gameanalytics", "progression", {{"status", GAProgressionStatusName(status)}, {"text", text}});
 }
 
-void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType adType, std::string_view sdk, std::string_view placement) {
+void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType adType, std::string_view sdk,
+                               std::string_view placement) {
     log_.Write("gameanalytics", "ad",
                {{"action", GAAdActionName(action)},
                 {"adType", GAAdTypeName(adType)},

@@ -9,7 +9,8 @@ void GameAnalyticsEvents::Initialize() {
 }
 
 void GameAnalyticsEvents::NewProgressionEvent(GAProgressionStatus status, std::string_view text) {
-    if (AnalyticsServices::Instance) AnalyticsServices::Instance->gameAnalytics().NewProgressionEvent(status, text);
+    if (AnalyticsServices::Instance)
+        AnalyticsServices::Instance->gameAnalytics().NewProgressionEvent(status, text);
 }
 
 void GameAnalyticsEvents::NewAdEvent(GAAdAction action, GAAdType adType, std::string_view sdkName,
@@ -19,7 +20,8 @@ void GameAnalyticsEvents::NewAdEvent(GAAdAction action, GAAdType adType, std::st
 }
 
 void GameAnalyticsEvents::NewErrorEvent(GAErrorSeverity severity, std::string_view text) {
-    if (AnalyticsServices::Instance) AnalyticsServices::Instance->gameAnalytics().NewErrorEvent(severity, text);
+    if (AnalyticsServices::Instance)
+        AnalyticsServices::Instance->gameAnalytics().NewErrorEvent(severity, text);
 }
 
 }  // namespace trailbus

@@ -12,7 +12,8 @@ public:
     // Called once by the first scene.
     static void Initialize();
     static void NewProgressionEvent(GAProgressionStatus status, std::string_view text);
-    static void NewAdEvent(GAAdAction action, GAAdType adType, std::string_view sdkName, std::string_view placement);
+    static void NewAdEvent(GAAdAction action, GAAdType adType, std::string_view sdkName,
+                           std::string_view placement);
     static void NewErrorEvent(GAErrorSeverity severity, std::string_view text);
 };
 

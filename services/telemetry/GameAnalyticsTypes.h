@@ -12,18 +12,24 @@ enum class GAErrorSeverity { Warning, Error };
 
 constexpr std::string_view GAProgressionStatusName(GAProgressionStatus status) {
     switch (status) {
-        case GAProgressionStatus::Start: return "Start";
-        case GAProgressionStatus::Complete: return "Complete";
-        case GAProgressionStatus::Fail: return "Fail";
+        case GAProgressionStatus::Start:
+            return "Start";
+        case GAProgressionStatus::Complete:
+            return "Complete";
+        case GAProgressionStatus::Fail:
+            return "Fail";
     }
     return "Start";
 }
 
 constexpr std::string_view GAAdActionName(GAAdAction action) {
     switch (action) {
-        case GAAdAction::RewardReceived: return "RewardReceived";
-        case GAAdAction::Show: return "Show";
-        case GAAdAction::FailedShow: return "FailedShow";
+        case GAAdAction::RewardReceived:
+            return "RewardReceived";
+        case GAAdAction::Show:
+            return "Show";
+        case GAAdAction::FailedShow:
+            return "FailedShow";
     }
     return "Show";
 }

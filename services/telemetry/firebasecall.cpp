@@ -16,7 +16,8 @@ void firebasecall::Awake() {
     if (Instance == nullptr) Instance = this;
     // The check answers on the main thread like any continuation, never in the frame it started.
     Invoke("CheckDependencies", 0.0f, [this] {
-        if (AnalyticsServices* services = AnalyticsServices::Instance) OnDependencyCheck(services->firebase());
+        if (AnalyticsServices* services = AnalyticsServices::Instance)
+            OnDependencyCheck(services->firebase());
     });
 }
 
@@ -45,10 +46,12 @@ void firebasecall::InitializeFirebase(FirebaseAnalytics& firebase) {
 
 void firebasecall::Event(std::string_view name) {
     world().log().Info((firebaseInitialized ? "True " : "False ") + std::string(name));
-    if (firebaseInitialized && AnalyticsServices::Instance) AnalyticsServices::Instance->firebase().LogEvent(name);
+    if (firebaseInitialized && AnalyticsServices::Instance)
+        AnalyticsServices::Instance->firebase().LogEvent(name);
 }
 
-void firebasecall::Event(std::string_view name, std::string_view parameterName, std::string_view parameterValue) {
+void firebasecall::Event(std::string_view name, std::string_view parameterName,
+                         std::string_view parameterValue) {
     if (firebaseInitialized && AnalyticsServices::Instance)
         AnalyticsServices::Instance->firebase().LogEvent(name, {{parameterName, parameterValue}});
 }

@@ -102,7 +102,7 @@ TEST(TemporaryFolder, IsRemovedWithItsContents) {
 
 // Runs the program with its output captured.
 class TrailbusRun : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string error;
         folder = TemporaryFolder::Create(error);

@@ -30,7 +30,7 @@ namespace {
 // Writes what the player's inputs were during each frame's Update, then lets go of the throttle the
 // way a window losing focus would, so only a runner that holds inputs before every frame keeps it.
 class InputWatcher : public engine::Component {
-  public:
+public:
     void Update() override {
         world().prefs().SetFloat("SeenThrottle", world().input().GetAxis(engine::kAxisThrottle));
         world().prefs().SetFloat("SeenSteer", world().input().GetAxis(engine::kAxisSteer));
@@ -39,12 +39,12 @@ class InputWatcher : public engine::Component {
 };
 
 class PauseWatcher : public engine::Component {
-  public:
+public:
     void OnApplicationPause(bool paused) override { world().prefs().SetInt("Paused", paused ? 1 : 0); }
 };
 
 class FinishLine : public engine::Component {
-  public:
+public:
     void OnTriggerEnter(engine::Collider& other) override {
         if (other.gameObject().CompareTag("Player")) world().prefs().SetInt("Finished", 1);
     }
@@ -111,7 +111,7 @@ void RegisterTestScenes(engine::SceneManager& scenes) {
 }
 
 class ScenarioRunnerTest : public ::testing::Test {
-  protected:
+protected:
     ScenarioRunnerTest() {
         std::string error;
         folder = TemporaryFolder::Create(error);
@@ -354,12 +354,13 @@ TEST_F(ScenarioRunnerTest, ScenesLoadByNameOrIndexAndTheServicesSurviveThem) {
     EXPECT_EQ(Play("expect active OtherRoot").status, ScenarioOutcome::Status::Failed);
 
     outcome = Play("scene 2");
-    EXPECT_EQ(outcome.message,
-              "line 1: scene 2\n  error: no scene has build index 2 (the build has 0 TestScene, 1 OtherScene)");
-    outcome = Play("scene Garage");
     EXPECT_EQ(
         outcome.message,
-        "line 1: scene Garage\n  error: no scene named 'Garage' in the build (the build has 0 TestScene, 1 OtherScene)");
+        "line 1: scene 2\n  error: no scene has build index 2 (the build has 0 TestScene, 1 OtherScene)");
+    outcome = Play("scene Garage");
+    EXPECT_EQ(outcome.message,
+              "line 1: scene Garage\n  error: no scene named 'Garage' in the build (the build has 0 "
+              "TestScene, 1 OtherScene)");
 }
 
 TEST_F(ScenarioRunnerTest, DumpsPrintTheStoreAsJsonAndTheObjectTree) {

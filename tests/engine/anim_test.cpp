@@ -191,8 +191,9 @@ TEST_F(TweenTest, ValueFollowsItsEaseFromStartThroughMiddleToEnd) {
     };
     // From 2 to 6 over one second, so each value is 2 + 4 * ease(t).
     const Case cases[] = {
-        {Easing::Linear, 3.0f, 4.0f},    {Easing::InQuad, 2.25f, 3.0f},      {Easing::OutQuad, 3.75f, 5.0f},
-        {Easing::InOutQuad, 2.5f, 4.0f}, {Easing::OutBack, 5.26964f, 6.35079f},
+        {Easing::Linear, 3.0f, 4.0f},          {Easing::InQuad, 2.25f, 3.0f},
+        {Easing::OutQuad, 3.75f, 5.0f},        {Easing::InOutQuad, 2.5f, 4.0f},
+        {Easing::OutBack, 5.26964f, 6.35079f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.easing));
@@ -241,7 +242,8 @@ TEST_F(TweenTest, MomentsFireOncePerCycleInOrderHoweverTheFramesFall) {
             .At(0.0f, note("start"))
             .OnComplete(note("complete"));
         for (double seconds : c.frames) w.world.RunFrame(seconds);
-        const std::vector<std::string> cycle = {"start", "quarter", "quarter, added later", "three quarters", "end"};
+        const std::vector<std::string> cycle = {"start", "quarter", "quarter, added later", "three quarters",
+                                                "end"};
         std::vector<std::string> expected = cycle;
         expected.insert(expected.end(), cycle.begin(), cycle.end());
         expected.push_back("complete");
@@ -410,7 +412,9 @@ TEST_F(TweenTest, TweensStartedFromACallbackBeginAtTheNextFrame) {
         TweenTest& test;
         std::vector<std::string> events;
         int crowd = 0;
-        void Record(const std::string& what) { events.push_back(what + "@" + std::to_string(test.frames.now)); }
+        void Record(const std::string& what) {
+            events.push_back(what + "@" + std::to_string(test.frames.now));
+        }
     } notes{*this, {}, 0};
     // The callback captures one reference, so it lives inside the tween's storage, and it reads
     // that capture after making far more tweens than the storage first holds.

@@ -230,7 +230,8 @@ TEST(AudioClipSynth, ASweepRisesInPitchAndNoiseRepeatsWithItsSeed) {
     AudioClipPtr sweep = ClipSynth::Sweep("sweep", 200.0f, 2000.0f, 1.0f);
     auto crossings = [&](size_t from, size_t to) {
         int count = 0;
-        for (size_t i = from + 1; i < to; ++i) count += (sweep->samples()[i - 1] < 0.0f) != (sweep->samples()[i] < 0.0f);
+        for (size_t i = from + 1; i < to; ++i)
+            count += (sweep->samples()[i - 1] < 0.0f) != (sweep->samples()[i] < 0.0f);
         return count;
     };
     const size_t tenth = sweep->samples().size() / 10;
@@ -239,8 +240,10 @@ TEST(AudioClipSynth, ASweepRisesInPitchAndNoiseRepeatsWithItsSeed) {
     EXPECT_NEAR(crossings(tenth, 2 * tenth), 2 * 0.1 * 470, 10);
     EXPECT_NEAR(crossings(8 * tenth, 9 * tenth), 2 * 0.1 * 1730, 10);
 
-    EXPECT_EQ(ClipSynth::NoiseBurst("a", 0.1f, 0.5f, 7)->samples(), ClipSynth::NoiseBurst("b", 0.1f, 0.5f, 7)->samples());
-    EXPECT_NE(ClipSynth::NoiseBurst("a", 0.1f, 0.5f, 7)->samples(), ClipSynth::NoiseBurst("b", 0.1f, 0.5f, 8)->samples());
+    EXPECT_EQ(ClipSynth::NoiseBurst("a", 0.1f, 0.5f, 7)->samples(),
+              ClipSynth::NoiseBurst("b", 0.1f, 0.5f, 7)->samples());
+    EXPECT_NE(ClipSynth::NoiseBurst("a", 0.1f, 0.5f, 7)->samples(),
+              ClipSynth::NoiseBurst("b", 0.1f, 0.5f, 8)->samples());
 }
 
 }  // namespace

@@ -98,10 +98,10 @@ TEST_F(DelayedCallsTest, WorkDoneFromInsideACallIsQueuedNotACrash) {
     otherHost.Invoke("doomed", 0.2f, Note("doomed"));
     host.Invoke("self", 0.1f, [&] {
         fired.push_back("self");
-        host.CancelInvoke("self");       // cancelling the call that is running
+        host.CancelInvoke("self");  // cancelling the call that is running
         host.Invoke("again", 0.1f, Note("again"));
         otherHost.CancelInvoke("doomed");
-        w.world.Destroy(object);         // destroying its own object
+        w.world.Destroy(object);  // destroying its own object
         fired.push_back(Ref<GameObject>(object) ? "object still there" : "object gone");
     });
     w.Seconds(0.5);

@@ -52,17 +52,21 @@ std::vector<EdgeSource> EdgeSources() {
                           in.GetButtonUp(kButtonCameraChange));
          }},
         {"key", [](Input& in, bool down) { in.SetKey(Key::Escape, down); },
-         [](const Input& in) { return Flags(in.GetKey(Key::Escape), in.GetKeyDown(Key::Escape), in.GetKeyUp(Key::Escape)); }},
+         [](const Input& in) {
+             return Flags(in.GetKey(Key::Escape), in.GetKeyDown(Key::Escape), in.GetKeyUp(Key::Escape));
+         }},
         {"pointer button", [](Input& in, bool down) { in.SetPointerButton(PointerButton::Left, down); },
          [](const Input& in) {
-             return Flags(in.GetPointerButton(PointerButton::Left), in.GetPointerButtonDown(PointerButton::Left),
+             return Flags(in.GetPointerButton(PointerButton::Left),
+                          in.GetPointerButtonDown(PointerButton::Left),
                           in.GetPointerButtonUp(PointerButton::Left));
          }},
     };
 }
 
 // The reads of `source` in each Update while `script` drives a fresh world.
-std::vector<std::string> Recorded(const EdgeSource& source, const std::function<void(Input&, TestWorld&)>& script) {
+std::vector<std::string> Recorded(const EdgeSource& source,
+                                  const std::function<void(Input&, TestWorld&)>& script) {
     TestWorld w;
     Input& in = w.world.input();
     InputProbe& probe = w.world.CreateObject("Probe").AddComponent<InputProbe>();
@@ -109,9 +113,9 @@ TEST_F(InputTest, AxesClampByKind) {
         float expected;
     };
     const Case cases[] = {
-        {kAxisHorizontal, 3.0f, 1.0f},   {kAxisVertical, -7.0f, -1.0f},  {kAxisSteer, -1.5f, -1.0f},
-        {kAxisSteer, 0.25f, 0.25f},      {kAxisThrottle, -0.5f, 0.0f},   {kAxisBrake, 2.0f, 1.0f},
-        {kAxisHandbrake, 0.5f, 0.5f},    {kAxisMouseX, 12.5f, 12.5f},    {kAxisMouseY, -40.0f, -40.0f},
+        {kAxisHorizontal, 3.0f, 1.0f}, {kAxisVertical, -7.0f, -1.0f}, {kAxisSteer, -1.5f, -1.0f},
+        {kAxisSteer, 0.25f, 0.25f},    {kAxisThrottle, -0.5f, 0.0f},  {kAxisBrake, 2.0f, 1.0f},
+        {kAxisHandbrake, 0.5f, 0.5f},  {kAxisMouseX, 12.5f, 12.5f},   {kAxisMouseY, -40.0f, -40.0f},
         {"Custom", 9.0f, 1.0f},
     };
     for (const Case& c : cases) {
@@ -154,8 +158,8 @@ TEST_F(InputTest, TouchesGoThroughTheirPhasesOneFrameAtATime) {
     input.EndTouch(1, true);
     input.EndTouch(7);  // a finger that is not down
     w.Frames(2);
-    EXPECT_THAT(probe.seen, ElementsAre("1:Began ", "1:Stationary ", "1:Moved 2:Began ", "1:Stationary 2:Ended ",
-                                        "1:Canceled ", ""));
+    EXPECT_THAT(probe.seen, ElementsAre("1:Began ", "1:Stationary ", "1:Moved 2:Began ",
+                                        "1:Stationary 2:Ended ", "1:Canceled ", ""));
 }
 
 TEST(InputKeyNames, EveryKeyHasAUniqueNameThatLeadsBackToIt) {

@@ -13,7 +13,9 @@ struct LifecycleTest : ::testing::Test {
     std::vector<std::string> journal;  // outlives the world, whose teardown still records
     TestWorld w;
 
-    Recorder& Add(GameObject& object, const std::string& label) { return object.AddComponent<Recorder>(journal, label); }
+    Recorder& Add(GameObject& object, const std::string& label) {
+        return object.AddComponent<Recorder>(journal, label);
+    }
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
     // The journal without physics steps, whose count per frame depends on the step accumulator.
     std::vector<std::string> TakeFrameCallbacks() {
@@ -33,9 +35,10 @@ TEST_F(LifecycleTest, TwoObjectsCreatedTogetherWakeInCreationOrderThenStartBefor
 
     w.Frames(1);
     // 1/60 s is less than one physics step, so the first frame has no FixedUpdate.
-    EXPECT_THAT(Take(), ElementsAre("A1.Awake", "A1.OnEnable", "A2.Awake", "A2.OnEnable", "B1.Awake",
-                                    "B1.OnEnable", "A1.Start", "A2.Start", "B1.Start", "A1.Update", "A2.Update",
-                                    "B1.Update", "A1.LateUpdate", "A2.LateUpdate", "B1.LateUpdate"));
+    EXPECT_THAT(Take(),
+                ElementsAre("A1.Awake", "A1.OnEnable", "A2.Awake", "A2.OnEnable", "B1.Awake", "B1.OnEnable",
+                            "A1.Start", "A2.Start", "B1.Start", "A1.Update", "A2.Update", "B1.Update",
+                            "A1.LateUpdate", "A2.LateUpdate", "B1.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, PhysicsStepsRunBeforeUpdateAtTheirOwnRate) {

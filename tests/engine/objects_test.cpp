@@ -3,8 +3,8 @@
 
 #include "engine/core/Assert.h"
 
-#include <glm/gtc/epsilon.hpp>
 #include <gmock/gmock.h>
+#include <glm/gtc/epsilon.hpp>
 
 namespace engine::testing {
 namespace {
@@ -155,7 +155,7 @@ TEST(ObjectsTest, TransformsComposeThroughParents) {
     GameObject& bus = w.world.CreateObject("Bus");
     GameObject& seat = w.world.CreateObject("Seat", &bus);
     bus.transform.SetPosition({10, 0, 0});
-    bus.transform.SetEulerAngles({0, 90, 0});  // facing +X
+    bus.transform.SetEulerAngles({0, 90, 0});    // facing +X
     seat.transform.SetLocalPosition({0, 1, 2});  // two metres ahead, one up
 
     auto near = [](glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); };
@@ -178,9 +178,8 @@ TEST(ObjectsTest, ParentingBelowItselfIsAProgrammerError) {
     TestWorld w;
     GameObject& a = w.world.CreateObject("A");
     GameObject& b = w.world.CreateObject("B", &a);
-    AssertHandler previous = SetAssertHandler([](std::string_view message, const char*, int) {
-        throw std::logic_error(std::string(message));
-    });
+    AssertHandler previous = SetAssertHandler(
+        [](std::string_view message, const char*, int) { throw std::logic_error(std::string(message)); });
     EXPECT_THROW(a.SetParent(&b), std::logic_error);
     SetAssertHandler(std::move(previous));
 }

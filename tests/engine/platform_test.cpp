@@ -52,11 +52,12 @@ TEST(DeviceTest, OnlyWebAndStoreAddressesAreOpened) {
     TestWorld w;
     Device& device = w.world.device();
     w.ExpectError("only http, https and market addresses are opened");
-    for (const char* url : {"https://example.invalid/privacy", "market://details?id=game", "file:///etc/passwd",
-                            "javascript:alert(1)", "; rm -rf /"}) {
+    for (const char* url : {"https://example.invalid/privacy", "market://details?id=game",
+                            "file:///etc/passwd", "javascript:alert(1)", "; rm -rf /"}) {
         device.OpenURL(url);
     }
-    EXPECT_THAT(device.openedUrls(), ElementsAre("https://example.invalid/privacy", "market://details?id=game"));
+    EXPECT_THAT(device.openedUrls(),
+                ElementsAre("https://example.invalid/privacy", "market://details?id=game"));
     EXPECT_EQ(w.errors.size(), 3u);
 }
 

@@ -34,7 +34,6 @@ using testing::TempFolder;
 using Type = PrefsStore::Type;
 using Value = PrefsStore::Value;
 
-
 // Collects the error lines a store writes.
 struct CapturedLog {
     CapturedLog() {
@@ -54,11 +53,13 @@ struct CapturedLog {
 // A value as text, floats by their bit pattern, so comparisons are exact and failures readable.
 std::string Describe(const Value& value) {
     switch (value.type) {
-        case Type::Int: return fmt::format("int {}", value.intValue);
+        case Type::Int:
+            return fmt::format("int {}", value.intValue);
         case Type::Float:
             return fmt::format("float {:#010x} ({})", std::bit_cast<std::uint32_t>(value.floatValue),
                                value.floatValue);
-        case Type::String: return fmt::format("string \"{}\"", value.stringValue);
+        case Type::String:
+            return fmt::format("string \"{}\"", value.stringValue);
     }
     return "?";
 }
@@ -79,23 +80,38 @@ Listing List(const std::map<std::string, Value>& values) {
 
 void Put(PrefsStore& store, std::string_view key, const Value& value) {
     switch (value.type) {
-        case Type::Int: store.SetInt(key, value.intValue); break;
-        case Type::Float: store.SetFloat(key, value.floatValue); break;
-        case Type::String: store.SetString(key, value.stringValue); break;
+        case Type::Int:
+            store.SetInt(key, value.intValue);
+            break;
+        case Type::Float:
+            store.SetFloat(key, value.floatValue);
+            break;
+        case Type::String:
+            store.SetString(key, value.stringValue);
+            break;
     }
 }
 
-Value Int(int v) { return {.type = Type::Int, .intValue = v, .stringValue = {}}; }
-Value Float(float v) { return {.type = Type::Float, .floatValue = v, .stringValue = {}}; }
-Value FloatBits(std::uint32_t bits) { return Float(std::bit_cast<float>(bits)); }
-Value String(std::string v) { return {.type = Type::String, .stringValue = std::move(v)}; }
+Value Int(int v) {
+    return {.type = Type::Int, .intValue = v, .stringValue = {}};
+}
+Value Float(float v) {
+    return {.type = Type::Float, .floatValue = v, .stringValue = {}};
+}
+Value FloatBits(std::uint32_t bits) {
+    return Float(std::bit_cast<float>(bits));
+}
+Value String(std::string v) {
+    return {.type = Type::String, .stringValue = std::move(v)};
+}
 
 // Runs SQL on the file through SQLite directly, as another program would; returns the first
 // column of every row.
 std::vector<std::string> QueryFile(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
     std::vector<std::string> rows;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         ADD_FAILURE() << "cannot open " << file << ": " << sqlite3_errmsg(db);
     } else {
         char* error = nullptr;
@@ -257,7 +273,8 @@ TEST_F(PrefsStoreTest, WritesGoOnWhileAnotherConnectionReads) {
     // A reader holding a snapshot open, as a second process reading the file would.
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open_v2(File().c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
 
     store->SetInt("b", 2);
     store->SetString("c", "three");
@@ -283,10 +300,14 @@ struct Write {
 
 Write WriteAt(int i) {
     switch (i % 4) {
-        case 0: return {fmt::format("counter/{}", i / 4 % 25), Int(i)};
-        case 1: return {fmt::format("entry/{}", i), String(fmt::format("entry {} with 'quotes' and ünïcode", i))};
-        case 2: return {fmt::format("speed/{}", i / 4 % 5), Float(static_cast<float>(i) / 3.0f)};
-        default: return {fmt::format("entry/{}", i - 2), std::nullopt};
+        case 0:
+            return {fmt::format("counter/{}", i / 4 % 25), Int(i)};
+        case 1:
+            return {fmt::format("entry/{}", i), String(fmt::format("entry {} with 'quotes' and ünïcode", i))};
+        case 2:
+            return {fmt::format("speed/{}", i / 4 % 5), Float(static_cast<float>(i) / 3.0f)};
+        default:
+            return {fmt::format("entry/{}", i - 2), std::nullopt};
     }
 }
 
@@ -457,7 +478,8 @@ const Damage kDamages[] = {
      true},
     {"another program's database",
      [](const fs::path& file) {
-         QueryFile(file, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
+         QueryFile(file,
+                   "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
      },
      false},
     {"prefs table of another shape",
@@ -478,8 +500,9 @@ const Damage kDamages[] = {
          sqlite3* db = nullptr;
          ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
          sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // the -wal file stays
-         EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET type = 1 WHERE key = 'key/7'", nullptr, nullptr, nullptr),
-                   SQLITE_OK);
+         EXPECT_EQ(
+             sqlite3_exec(db, "UPDATE prefs SET type = 1 WHERE key = 'key/7'", nullptr, nullptr, nullptr),
+             SQLITE_OK);
          sqlite3_close(db);
      },
      true},
@@ -516,7 +539,8 @@ TEST(PrefsStoreDamageTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
             const std::string name = entry.path().filename().string();
             const std::string prefix = "prefs.db.corrupt-";
             if (name.size() > prefix.size() && name.starts_with(prefix) &&
-                std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                std::all_of(name.begin() + prefix.size(), name.end(),
+                            [](char c) { return c >= '0' && c <= '9'; })) {
                 aside.push_back(entry.path());
             }
         }

@@ -91,8 +91,8 @@ TEST_F(RoutinesTest, AwaitingAnotherRoutineResumesWhenItEnds) {
     };
     host.StartCoroutine(parent());
     w.Seconds(0.5);
-    EXPECT_THAT(steps, ElementsAre("child begins", "child ends", "parent resumes", "child begins", "child ends",
-                                   "parent done"));
+    EXPECT_THAT(steps, ElementsAre("child begins", "child ends", "parent resumes", "child begins",
+                                   "child ends", "parent done"));
     EXPECT_EQ(w.world.routines().RunningCount(), 0u);
 }
 

@@ -64,7 +64,13 @@ TEST(UiRectTransform, AnchorsPivotAndOffsetsPlaceTheRectangleInItsParent) {
     const Rect parent{{100, 50}, {400, 200}};
     const Case cases[] = {
         {"stretch over the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, parent},
-        {"stretch with a 10 px inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {{110, 60}, {380, 180}}},
+        {"stretch with a 10 px inset",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -20},
+         {{110, 60}, {380, 180}}},
         {"stretch moved right", {0, 0}, {1, 1}, {0, 0}, {30, 0}, {0, 0}, {{130, 50}, {400, 200}}},
         {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {200, 100}, {{210, 120}, {200, 100}}},
         {"top-left corner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {50, 30}, {{105, 55}, {50, 30}}},
@@ -99,7 +105,8 @@ TEST_F(UiTest, ScreenRectanglesFollowTheChainUpToTheCanvasAndSkipPlainGroups) {
     loose.anchorMin = {0, 0};
     loose.anchorMax = {1, 1};
     loose.sizeDelta = {0, 0};
-    EXPECT_EQ(Describe(loose.ScreenRect()), Describe(Canvas::ScreenRect())) << "outside a canvas the screen is the parent";
+    EXPECT_EQ(Describe(loose.ScreenRect()), Describe(Canvas::ScreenRect()))
+        << "outside a canvas the screen is the parent";
 }
 
 TEST_F(UiTest, PressClicksOnlyWhileActiveEnabledAndInteractable) {
@@ -251,16 +258,16 @@ TEST_F(UiHitTestScene, APointerReachesTheTopmostButtonUnderIt) {
         const char* expected;
     };
     const Case cases[] = {
-        {{50, 50}, "Pedal"},     // alone
-        {{150, 180}, "Horn"},    // both overlap: the later sibling draws on top
-        {{150, 120}, "Horn"},    // on the label, which belongs to the button
-        {{450, 50}, "Under"},    // the one above it is inactive
-        {{650, 50}, "Locked"},   // found; Press refuses it
-        {{1050, 50}, ""},        // covered by the popup's panel
-        {{1200, 50}, "Close"},   // on the popup, which sorts above the HUD
-        {{10, 450}, "Row0"},     // inside the list's viewport
-        {{10, 650}, ""},         // a row scrolled out of the viewport is clipped
-        {{700, 700}, ""},        // only the background, which takes no hits
+        {{50, 50}, "Pedal"},    // alone
+        {{150, 180}, "Horn"},   // both overlap: the later sibling draws on top
+        {{150, 120}, "Horn"},   // on the label, which belongs to the button
+        {{450, 50}, "Under"},   // the one above it is inactive
+        {{650, 50}, "Locked"},  // found; Press refuses it
+        {{1050, 50}, ""},       // covered by the popup's panel
+        {{1200, 50}, "Close"},  // on the popup, which sorts above the HUD
+        {{10, 450}, "Row0"},    // inside the list's viewport
+        {{10, 650}, ""},        // a row scrolled out of the viewport is clipped
+        {{700, 700}, ""},       // only the background, which takes no hits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Describe({c.point, {0, 0}}));
@@ -329,16 +336,16 @@ TEST_F(UiTest, ASliderReportsWhenANewRangeMovesItsValue) {
     EXPECT_THAT(reported, ElementsAre(0.5f, 1.0f, 2.0f));
     EXPECT_FLOAT_EQ(volume.normalizedValue(), 1.0f);
 
-    AssertHandler previous = SetAssertHandler([](std::string_view message, const char*, int) {
-        throw std::logic_error(std::string(message));
-    });
+    AssertHandler previous = SetAssertHandler(
+        [](std::string_view message, const char*, int) { throw std::logic_error(std::string(message)); });
     EXPECT_THROW(volume.SetRange(2.0f, 1.0f), std::logic_error);
     SetAssertHandler(std::move(previous));
 }
 
 TEST_F(UiTest, ImageFillStaysBetweenEmptyAndFull) {
     Image& gauge = w.world.CreateObject("Gauge").AddComponent<Image>();
-    const std::pair<float, float> cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.3f, 0.3f}, {1.0f, 1.0f}, {2.0f, 1.0f}};
+    const std::pair<float, float> cases[] = {
+        {-0.5f, 0.0f}, {0.0f, 0.0f}, {0.3f, 0.3f}, {1.0f, 1.0f}, {2.0f, 1.0f}};
     for (auto [set, expected] : cases) {
         gauge.SetFillAmount(set);
         EXPECT_FLOAT_EQ(gauge.fillAmount(), expected) << "set " << set;
@@ -365,7 +372,9 @@ TEST_F(UiTest, AScrollRectMovesItsContentOnlyAlongAllowedAxes) {
     scroll.content = nullptr;
     scroll.SetNormalizedPosition({0, 0});
     EXPECT_NE(std::find_if(w.lines.begin(), w.lines.end(),
-                           [](const std::string& l) { return l.find("'Levels' has no content") != std::string::npos; }),
+                           [](const std::string& l) {
+                               return l.find("'Levels' has no content") != std::string::npos;
+                           }),
               w.lines.end());
 }
 

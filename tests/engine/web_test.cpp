@@ -30,11 +30,12 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 using ::testing::HasSubstr;
+using testing::TempFolder;
 
-
-void WriteFile(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteFile(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -60,7 +61,8 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = 0;
         socklen_t length = sizeof address;
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 8) != 0 ||
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener_, 8) != 0 ||
             getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
             ADD_FAILURE() << "cannot listen on 127.0.0.1: " << std::strerror(errno);
         }
@@ -80,12 +82,13 @@ public:
     int stalled() const { return stalled_; }
 
     static std::string Ok(std::string_view body) {
-        return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
+        return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                           body.size(), body);
     }
     // Promises more of the body than it sends.
     static std::string Truncated(std::string_view body) {
-        return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size() + 100,
-                           body);
+        return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                           body.size() + 100, body);
     }
 
 private:
@@ -265,8 +268,8 @@ TEST(WebFakeTest, FakeDownloadReplacesTheFileOnlyWhenItSucceeds) {
 TEST(WebRequestsTest, AddressesOtherThanHttpAreRefusedWithoutTheNetwork) {
     WebRequests web;  // no fakes: a request that got through would reach the worker
     const std::vector<std::string> urls = {"ftp://127.0.0.1/levels.json", "file:///etc/hostname",
-                                           "127.0.0.1/levels.json", "javascript:alert(1)", "httpx://127.0.0.1/",
-                                           ""};
+                                           "127.0.0.1/levels.json",       "javascript:alert(1)",
+                                           "httpx://127.0.0.1/",          ""};
     std::vector<Outcome> outcomes(urls.size());
     for (size_t i = 0; i < urls.size(); ++i) web.Get(urls[i], outcomes[i].Catch());
     web.DispatchCompleted();
@@ -327,7 +330,8 @@ TEST(WebCurlTest, DownloadLandsWholeOrNotAtAll) {
     EXPECT_THAT(folder.Names(), ::testing::ElementsAre("level.json")) << "no part file is left behind";
 
     Outcome missingFolder;
-    web.Download(server.Url("/level.json"), folder.Path() / "no-such-folder" / "level.json", missingFolder.Catch());
+    web.Download(server.Url("/level.json"), folder.Path() / "no-such-folder" / "level.json",
+                 missingFolder.Catch());
     ASSERT_TRUE(DispatchUntil(web, [&] { return missingFolder.response.has_value(); }));
     EXPECT_FALSE(missingFolder.response->ok);
     EXPECT_THAT(missingFolder.response->error, HasSubstr("no-such-folder"));

@@ -51,7 +51,8 @@ struct HudScene {
         engine::GameObject& hud = w.world.CreateObject("UIManagerObject");
         ui = &hud.AddComponent<UIManagerObject>();
         ui->ObjectivePanel = Object("ObjectivePanel", &hud, false);
-        ui->objectiveText = &Object("objectiveText", ui->ObjectivePanel.Get(), true)->AddComponent<engine::Text>();
+        ui->objectiveText =
+            &Object("objectiveText", ui->ObjectivePanel.Get(), true)->AddComponent<engine::Text>();
         ui->drivingControlsCanvas = Object("drivingControlsCanvas", &hud, true);
         ui->cutsceneBar = Object("cutsceneBar", &hud, false);
         ui->pauseMenu = Object("pauseMenu", &hud, false);
@@ -67,7 +68,9 @@ struct HudScene {
         return &object;
     }
 
-    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->ActiveSelf();
+    }
     float TimeScale() const { return w.world.time().timeScale(); }
     bool Driving() const { return Shown(ui->drivingControlsCanvas) && timer->isTimerOn; }
 
@@ -120,8 +123,8 @@ TEST(Hud, ObjectiveIsTypedCharacterByCharacterInRealTimeWhilePausedThenHandsOver
         s.w.Frames(1);
         if (shown.back() != s.ui->objectiveText->text) shown.push_back(s.ui->objectiveText->text);
     }
-    EXPECT_THAT(shown, ElementsAre("P", "Pa", "Par", "Park", "Park ", "Park ·", "Park · ", "Park · h", "Park · he",
-                                   "Park · her", "Park · here"));
+    EXPECT_THAT(shown, ElementsAre("P", "Pa", "Par", "Park", "Park ", "Park ·", "Park · ", "Park · h",
+                                   "Park · he", "Park · her", "Park · here"));
     EXPECT_TRUE(HudScene::Shown(s.ui->ObjectivePanel)) << "the objective stays up to be read";
 
     s.w.Seconds(1.05);
@@ -227,11 +230,15 @@ TEST(Hud, DialogBoxShowsForItsTimeWithTheLandslidePictureOnlyWhenAsked) {
 std::string Row(const std::string& service, const std::string& event, const Json& params = Json::object()) {
     return service + " " + event + " " + params.dump();
 }
-std::string Firebase(const std::string& event) { return Row("firebase", event); }
+std::string Firebase(const std::string& event) {
+    return Row("firebase", event);
+}
 std::string Progression(const char* status, const std::string& text) {
     return Row("gameanalytics", "progression", {{"status", status}, {"text", text}});
 }
-std::string AppMetrica(const std::string& json) { return Row("appmetrica", "GameData", {{"json", json}}); }
+std::string AppMetrica(const std::string& json) {
+    return Row("appmetrica", "GameData", {{"json", json}});
+}
 std::string ByteBrew(const std::string& mode, const char* status, const char* level) {
     return Row("bytebrew", mode, {{"LevelStatus", status}, {"LevelNo", level}});
 }
@@ -263,10 +270,10 @@ TEST(Hud, LevelStartFailAndCompleteAreReportedToEveryServicePerMode) {
          "Mode parking Level 12"},
         {"free",
          5,
-         {Firebase("FreeMode_Start"), Progression("Start", "Mode free Level 0"), AppMetrica(R"({"Mode_free":"Start"})"),
-          ByteBrew("free", "Started", "0")},
-         {Firebase("FreeMode_Failed"), Progression("Fail", "Mode free Level 0"), AppMetrica(R"({"Mode_free":"Fail"})"),
-          ByteBrew("free", "Fail", "0")},
+         {Firebase("FreeMode_Start"), Progression("Start", "Mode free Level 0"),
+          AppMetrica(R"({"Mode_free":"Start"})"), ByteBrew("free", "Started", "0")},
+         {Firebase("FreeMode_Failed"), Progression("Fail", "Mode free Level 0"),
+          AppMetrica(R"({"Mode_free":"Fail"})"), ByteBrew("free", "Fail", "0")},
          {Firebase("FreeMode_Complete"), AppMetrica(R"({"Mode_free":"Complete"})"),
           Progression("Complete", "Mode free Level 0"), ByteBrew("free", "Complete", "0")},
          "Mode free Level 0"},
@@ -286,7 +293,9 @@ TEST(Hud, LevelStartFailAndCompleteAreReportedToEveryServicePerMode) {
             events.Clear();
             return shapes;
         };
-        auto resultLines = [&s, &c] { return std::count(s.w.lines.begin(), s.w.lines.end(), c.resultLogLine); };
+        auto resultLines = [&s, &c] {
+            return std::count(s.w.lines.begin(), s.w.lines.end(), c.resultLogLine);
+        };
 
         s.Build();
         EXPECT_THAT(rows(), ElementsAreArray(c.start));

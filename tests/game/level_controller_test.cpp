@@ -18,7 +18,8 @@ struct SwitchScene {
         lateGate = Object("lateGate", false);
         lateBarrier = Object("lateBarrier", true);
         engine::GameObject& gone = w.world.CreateObject("gone");
-        controller->ObjectsToEnable = {gate, engine::Ref<engine::GameObject>(), engine::Ref<engine::GameObject>(gone)};
+        controller->ObjectsToEnable = {gate, engine::Ref<engine::GameObject>(),
+                                       engine::Ref<engine::GameObject>(gone)};
         controller->ObjectsToDisable = {barrier};
         controller->objClass.ObjectsToEnable = {lateGate};
         controller->objClass.ObjectsToDisable = {lateBarrier};

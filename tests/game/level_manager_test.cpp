@@ -51,7 +51,8 @@ struct LevelScene {
         for (int i = 0; i < busCount; ++i) buses.push_back(&Bus(i));
         for (engine::GameObject* bus : buses) manager->Players.push_back(bus);
         for (int i = 0; i < 3; ++i) manager->levelWiseDatas.push_back(Level("career", i, timeToStartLevel));
-        for (int i = 0; i < 2; ++i) manager->parkingLevelData.push_back(Level("parking", i, timeToStartLevel));
+        for (int i = 0; i < 2; ++i)
+            manager->parkingLevelData.push_back(Level("parking", i, timeToStartLevel));
         manager->freeModeData = Level("free", 0, timeToStartLevel);
         manager->coinsShow = &w.world.CreateObject("coinsShow");
 
@@ -96,7 +97,8 @@ struct LevelScene {
         levels.push_back(data.Level.Get());
         data.playerPosition = &w.world.CreateObject(mode + "Start" + std::to_string(index));
         const float x = 50.0f * static_cast<float>(levels.size());
-        data.playerPosition->transform.SetPositionAndRotation({x, 2.0f, 10.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        data.playerPosition->transform.SetPositionAndRotation({x, 2.0f, 10.0f},
+                                                              glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         data.timeToStartLevel = timeToStartLevel;
         return data;
     }
@@ -141,9 +143,9 @@ TEST(LevelSetUp, PlaysTheStoredLevelAndBusFallingBackToTheFirstEntry) {
         int tableIndex;  // -7: the free mode leaves it alone
         int bus;
     } cases[] = {
-        {"challange", 1, 0, "careerLevel0", 0, 0},  {"challange", 3, 2, "careerLevel2", 2, 2},
-        {"challange", 4, 3, "careerLevel0", 0, 0},  {"challange", 0, -1, "careerLevel0", 0, 0},
-        {"parking", 2, 1, "parkingLevel1", 1, 1},   {"parking", 3, 1, "parkingLevel0", 0, 1},
+        {"challange", 1, 0, "careerLevel0", 0, 0}, {"challange", 3, 2, "careerLevel2", 2, 2},
+        {"challange", 4, 3, "careerLevel0", 0, 0}, {"challange", 0, -1, "careerLevel0", 0, 0},
+        {"parking", 2, 1, "parkingLevel1", 1, 1},  {"parking", 3, 1, "parkingLevel0", 0, 1},
         {"free", 5, 2, "freeLevel0", -7, 2},
     };
     for (const auto& c : cases) {
@@ -154,7 +156,8 @@ TEST(LevelSetUp, PlaysTheStoredLevelAndBusFallingBackToTheFirstEntry) {
         scene.Build();
 
         engine::GameObject* expectedLevel = scene.LevelObject(c.level);
-        for (engine::GameObject* level : scene.levels) EXPECT_EQ(level->ActiveSelf(), level == expectedLevel) << level->name;
+        for (engine::GameObject* level : scene.levels)
+            EXPECT_EQ(level->ActiveSelf(), level == expectedLevel) << level->name;
         EXPECT_EQ(LevelManger::currentLevelData.Level.Get(), expectedLevel);
         EXPECT_EQ(GameController::currentLevel, c.tableIndex);
 
@@ -315,7 +318,8 @@ TEST(StagedScenes, ManageSoundsSwitchesTheEngineRainAndThunderTogether) {
     scene.Build();
     auto* engineSound = scene.container->playerObj->GetComponent<engine::AudioSource>();
     scene.container->rainAudio = &scene.w.world.CreateObject("rainAudio").AddComponent<engine::AudioSource>();
-    scene.container->thunderSFX = &scene.w.world.CreateObject("thunderSFX").AddComponent<engine::AudioSource>();
+    scene.container->thunderSFX =
+        &scene.w.world.CreateObject("thunderSFX").AddComponent<engine::AudioSource>();
     for (const bool sound : {false, true}) {
         SCOPED_TRACE(sound);
         GameController::ManageSounds(sound);

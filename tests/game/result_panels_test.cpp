@@ -60,7 +60,8 @@ struct PanelScene {
         ui->timeupsDialog = Child("timeupsDialog", hud, false);
         ui->LevelCompleteText = Child("LevelCompleteText", hud, false);
         ui->LevelFailedText = Child("LevelFailedText", hud, false);
-        ui->LevelfailSetment = &Child("LevelfailSetment", *ui->levelFailMenu, true)->AddComponent<engine::Text>();
+        ui->LevelfailSetment =
+            &Child("LevelfailSetment", *ui->levelFailMenu, true)->AddComponent<engine::Text>();
         ui->skipLevelButton = Child("skipLevelButton", *ui->levelFailMenu, true);
         ui->drivingControlsCanvas = Child("drivingControlsCanvas", hud, true);
         ui->Loading = Child("Loading", hud, false);
@@ -79,7 +80,9 @@ struct PanelScene {
         return &object;
     }
 
-    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->ActiveSelf();
+    }
     float TimeScale() const { return w.world.time().timeScale(); }
 
     engine::testing::TestWorld w;
@@ -250,9 +253,9 @@ TEST(ResultPanels, SkipAndNextButtonsFollowModeAndLevel) {
         int level;
         bool skipShown, nextShown;
     } cases[] = {
-        {"free", 1, false, false},       {"challange", 1, true, true},   {"challange", 18, true, true},
-        {"challange", 19, false, true},  {"challange", 20, false, false}, {"parking", 38, true, true},
-        {"parking", 39, false, true},    {"parking", 40, false, false},
+        {"free", 1, false, false},      {"challange", 1, true, true},    {"challange", 18, true, true},
+        {"challange", 19, false, true}, {"challange", 20, false, false}, {"parking", 38, true, true},
+        {"parking", 39, false, true},   {"parking", 40, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.level));
@@ -334,7 +337,8 @@ TEST(ResultPanels, PanelButtonsResumeTimeAndLoadTheirScene) {
         int levelAfter, firstTimeGameAfter;
     } cases[] = {
         {"next", [](PanelScene& s) { s.complete->NextButtonEvent(); }, "GamePlay", 4, 1},
-        {"replay on the complete panel", [](PanelScene& s) { s.complete->ReplayButtonEvent(); }, "GamePlay", 3, 1},
+        {"replay on the complete panel", [](PanelScene& s) { s.complete->ReplayButtonEvent(); }, "GamePlay",
+         3, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,7 +26,9 @@ using ::testing::ElementsAreArray;
 constexpr float kPaused = 0.000001f;
 
 // A tick long enough to last until the counter stops it, so the ticks of a figure can be counted.
-engine::AudioClipPtr LongTick() { return std::make_shared<engine::AudioClip>("tick", 100, std::vector<float>(10000)); }
+engine::AudioClipPtr LongTick() {
+    return std::make_shared<engine::AudioClip>("tick", 100, std::vector<float>(10000));
+}
 
 // Appends the text to `seen` when it changed since the last call.
 void Note(std::vector<std::string>& seen, const std::string& text) {
@@ -99,10 +101,18 @@ TEST(RewardCounters, WeightedRewardIsComputedInSinglePrecisionAndRoundsHalvesToE
         float weight;
         int base, reward;
     } cases[] = {
-        {100.0f, 1000, 1000}, {50.0f, 25, 12}, {50.0f, 35, 18}, {50.0f, 5, 2},  {150.0f, 5, 8},
-        {50.0f, 1, 0},        {150.0f, 1, 2},  {33.3f, 100, 33}, {0.0f, 500, 0},
+        {100.0f, 1000, 1000},
+        {50.0f, 25, 12},
+        {50.0f, 35, 18},
+        {50.0f, 5, 2},
+        {150.0f, 5, 8},
+        {50.0f, 1, 0},
+        {150.0f, 1, 2},
+        {33.3f, 100, 33},
+        {0.0f, 500, 0},
         // 0.1f x 25 and 0.7f x 5 land on halves only in single precision.
-        {10.0f, 25, 2},       {70.0f, 5, 4},
+        {10.0f, 25, 2},
+        {70.0f, 5, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.weight) + " % of " + std::to_string(c.base));
@@ -136,10 +146,8 @@ TEST(RewardCounters, CompletionCreditsTheRewardAndTheCollectedCoinsOnce) {
         int collected, balance;
         int reward, balanceAfter;
     } cases[] = {
-        {"challange", 1000, 100.0f, 0, 0, 1000, 1000},
-        {"challange", 25, 50.0f, 0, 0, 12, 12},
-        {"parking", 35, 50.0f, 200, 100, 18, 318},
-        {"free", 500, 100.0f, 300, 50, 7000, 7350},
+        {"challange", 1000, 100.0f, 0, 0, 1000, 1000}, {"challange", 25, 50.0f, 0, 0, 12, 12},
+        {"parking", 35, 50.0f, 200, 100, 18, 318},     {"free", 500, 100.0f, 300, 50, 7000, 7350},
         {"free", 500, 50.0f, 0, 0, 3500, 3500},
     };
     for (const auto& c : cases) {
@@ -199,9 +207,7 @@ struct PopUpScene {
 };
 
 TEST(RewardCounters, PopUpCountsAThirtiethPerFrameWhilePausedThenClosesASecondLater) {
-    const struct {
-        int coin, steps;
-    } cases[] = {{90, 30}, {100, 34}, {10, 10}};
+    const struct { int coin, steps; } cases[] = {{90, 30}, {100, 34}, {10, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.coin);
         PopUpScene s;
@@ -241,7 +247,8 @@ struct AutoCounterScene {
         engine::GameObject& object = w.world.CreateObject("MoneyCounterAuto");
         counter = &object.AddComponent<MoneyCounterAuto>();
         counter->rate = 0.1f;
-        counter->rewradMoneyText[0] = &w.world.CreateObject("rewradMoneyText", &object).AddComponent<engine::Text>();
+        counter->rewradMoneyText[0] =
+            &w.world.CreateObject("rewradMoneyText", &object).AddComponent<engine::Text>();
         w.Frames(1);
     }
     std::string Text() const { return counter->rewradMoneyText[0]->text; }

@@ -110,7 +110,7 @@ struct BrokenCase {
 };
 
 class BrokenContent : public ::testing::TestWithParam<BrokenCase> {
-  protected:
+protected:
     static std::optional<ContentError> Rejection(bool bus, const std::string& text, const std::string& file) {
         if (bus) {
             const auto result = ContentLoader::ParseBuses(text, file);
@@ -234,7 +234,7 @@ TEST(Content, SyntaxErrorIsRejectedWithItsPlace) {
 
 // A content folder of the test's own, removed afterwards.
 class ScratchContent {
-  public:
+public:
     ScratchContent()
         : root_(std::filesystem::temp_directory_path() /
                 ("trailbus_content_" + std::to_string(::getpid()) + "_" +
@@ -248,7 +248,7 @@ class ScratchContent {
         std::ofstream(dir() / relative) << text;
     }
 
-  private:
+private:
     std::filesystem::path root_;
 };
 

@@ -49,8 +49,10 @@ std::vector<uint64_t> DriveAndHash() {
         uint64_t steps = w.world.physics().stepCount();
         if (steps / kHashEverySteps == lastHashed / kHashEverySteps) continue;
         lastHashed = steps;
-        const engine::RigidBody* body = GameObjectsContainer::Instance->playerObj->GetComponent<engine::RigidBody>();
-        const glm::vec3 position = body->position(), velocity = body->velocity(), spin = body->angularVelocity();
+        const engine::RigidBody* body =
+            GameObjectsContainer::Instance->playerObj->GetComponent<engine::RigidBody>();
+        const glm::vec3 position = body->position(), velocity = body->velocity(),
+                        spin = body->angularVelocity();
         const glm::quat rotation = body->rotation();
         uint64_t hash = 14695981039346656037ULL;
         Mix(hash, &position.x, 3);

@@ -34,7 +34,7 @@ const GameContent& ShippedContent() {
 }
 
 class GamePlaySceneTest : public ::testing::Test {
-  protected:
+protected:
     // Stores the choices the menus would have stored, then loads the scene and lets it start.
     void Load(const std::string& mode, int level, int bus) {
         PrefsManager::SetGameMode(mode);

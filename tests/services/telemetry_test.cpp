@@ -36,7 +36,9 @@ std::string Shape(const EventRecord& record) {
     return Json{{"service", record.service}, {"event", record.event}, {"params", record.params}}.dump();
 }
 
-std::string Compact(const char* json) { return Json::parse(json).dump(); }
+std::string Compact(const char* json) {
+    return Json::parse(json).dump();
+}
 
 // The analytics services, the hub, the attribution handler, ByteBrew's component and the ad
 // manager, each on its own object as the app and the first scene set them up.
@@ -92,44 +94,64 @@ TEST_F(Telemetry, EachWrapperCallLandsAsOneRecordWithItsExactShape) {
     const std::vector<Row> rows = {
         {"hub event", [&] { hub->Event("Max_Interstitial_Show"); },
          R"({"service": "firebase", "event": "Max_Interstitial_Show", "params": {}})"},
-        {"hub event with a parameter", [&] { hub->Event("Cross_Promotion", "Interstitial", "com.maker.truck"); },
+        {"hub event with a parameter",
+         [&] { hub->Event("Cross_Promotion", "Interstitial", "com.maker.truck"); },
          R"({"service": "firebase", "event": "Cross_Promotion", "params": {"Interstitial": "com.maker.truck"}})"},
         {"paid MAX impression, sent directly",
          [&] {
-             AnalyticsServices::Instance->firebase().LogEvent(
-                 "ad_impression", {{"ad_platform", "AppLovin"}, {"ad_source", "Mintegral"}, {"ad_unit_name", "max-inter"},
-                                   {"ad_format", "INTER"}, {"value", 0.0125}, {"currency", "USD"}});
+             AnalyticsServices::Instance->firebase().LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
+                                                                                {"ad_source", "Mintegral"},
+                                                                                {"ad_unit_name", "max-inter"},
+                                                                                {"ad_format", "INTER"},
+                                                                                {"value", 0.0125},
+                                                                                {"currency", "USD"}});
          },
          R"({"service": "firebase", "event": "ad_impression", "params": {"ad_platform": "AppLovin",
             "ad_source": "Mintegral", "ad_unit_name": "max-inter", "ad_format": "INTER", "value": 0.0125,
             "currency": "USD"}})"},
         {"advert count",
-         [] { AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::Extras, {"AdsCount", "Interstitial", "Max_Interstitial"}); },
+         [] {
+             AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::Extras,
+                                                    {"AdsCount", "Interstitial", "Max_Interstitial"});
+         },
          R"({"service": "appmetrica", "event": "Extras",
             "params": {"json": "{\"AdsCount\":{\"Interstitial\":\"Max_Interstitial\"}}"}})"},
         {"career level start",
-         [] { AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::GameData, {"Mode_challange", "Level_3", "Start"}); },
+         [] {
+             AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::GameData,
+                                                    {"Mode_challange", "Level_3", "Start"});
+         },
          R"({"service": "appmetrica", "event": "GameData",
             "params": {"json": "{\"Mode_challange\":{\"Level_3\":\"Start\"}}"}})"},
         {"free mode complete",
-         [] { AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::GameData, {"Mode_free", "Complete"}); },
+         [] {
+             AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::GameData, {"Mode_free", "Complete"});
+         },
          R"({"service": "appmetrica", "event": "GameData", "params": {"json": "{\"Mode_free\":\"Complete\"}"}})"},
         {"MAX revenue to AppMetrica",
          [] { AppmetricaAnalytics::ReportRevenue_Applovin(kImpression, AdFormat::Interstitial); },
          R"({"service": "appmetrica", "event": "ad_revenue", "params": {"revenue": 0.0125, "currency": "USD",
             "ad_type": "interstitial", "ad_network": "Mintegral", "ad_unit_id": "max-inter"}})"},
         {"AdMob revenue to AppMetrica",
-         [] { AppmetricaAnalytics::ReportRevenue_Admob(AdmobAdValue{250000, "EUR", 3}, AdFormat::Banner, "admob-banner"); },
+         [] {
+             AppmetricaAnalytics::ReportRevenue_Admob(AdmobAdValue{250000, "EUR", 3}, AdFormat::Banner,
+                                                      "admob-banner");
+         },
          R"({"service": "appmetrica", "event": "ad_revenue", "params": {"revenue": 0.25, "currency": "USD",
             "ad_type": "banner", "ad_network": "Admob_Native", "ad_unit_id": "admob-banner"}})"},
         {"MAX revenue to Adjust", [&] { adjust->SendMaxRevEvent("max-inter", kImpression); },
          R"({"service": "adjust", "event": "ad_revenue", "params": {"source": "applovin_max_sdk", "revenue": 0.0125,
             "currency": "USD", "network": "Mintegral", "unit": "INTER_max-inter"}})"},
-        {"AdMob revenue to Adjust", [&] { adjust->SendAdmobRevEvent(AdmobAdValue{250000, "EUR", 3}); },
+        {"AdMob revenue to Adjust",
+         [&] {
+             adjust->SendAdmobRevEvent(AdmobAdValue{250000, "EUR", 3});
+         },
          R"({"service": "adjust", "event": "ad_revenue", "params": {"source": "admob_sdk", "revenue": 0.25,
             "currency": "USD"}})"},
         {"attribution to ByteBrew",
-         [] { ByteBrewCustom::Report_ThirdPartyAttribution("Google Ads ACI", "Summer", "Video_2", "Drivers"); },
+         [] {
+             ByteBrewCustom::Report_ThirdPartyAttribution("Google Ads ACI", "Summer", "Video_2", "Drivers");
+         },
          R"({"service": "bytebrew", "event": "ThirdPartyAttribution", "params": {"Network": "Google Ads ACI",
             "Campaign": "Summer", "AdSet": "Video_2", "AdGroup": "Drivers"}})"},
         {"mode progression", [] { ByteBrewCustom::ModeProgressionCustomEvent("challange", "Started", 3); },
@@ -141,7 +163,9 @@ TEST_F(Telemetry, EachWrapperCallLandsAsOneRecordWithItsExactShape) {
         {"GameAnalytics start-up", [] { GameAnalyticsEvents::Initialize(); },
          R"({"service": "gameanalytics", "event": "initialize", "params": {}})"},
         {"level start progression",
-         [] { GameAnalyticsEvents::NewProgressionEvent(GAProgressionStatus::Start, "Mode challange Level 3"); },
+         [] {
+             GameAnalyticsEvents::NewProgressionEvent(GAProgressionStatus::Start, "Mode challange Level 3");
+         },
          R"({"service": "gameanalytics", "event": "progression", "params": {"status": "Start",
             "text": "Mode challange Level 3"}})"},
         {"free mode fail progression",
@@ -157,12 +181,16 @@ TEST_F(Telemetry, EachWrapperCallLandsAsOneRecordWithItsExactShape) {
             "adType": "RewardedVideo", "sdk": "Admob", "placement": "RewardReceived_500Coins"}})"},
         {"no interstitial to show",
          [] {
-             GameAnalyticsEvents::NewAdEvent(GAAdAction::FailedShow, GAAdType::Interstitial, "Admob", "Interstitial_Failed");
+             GameAnalyticsEvents::NewAdEvent(GAAdAction::FailedShow, GAAdType::Interstitial, "Admob",
+                                             "Interstitial_Failed");
          },
          R"({"service": "gameanalytics", "event": "ad", "params": {"action": "FailedShow", "adType": "Interstitial",
             "sdk": "Admob", "placement": "Interstitial_Failed"}})"},
         {"MAX interstitial shown",
-         [] { GameAnalyticsEvents::NewAdEvent(GAAdAction::Show, GAAdType::Interstitial, "Max", "Max_Interstitial"); },
+         [] {
+             GameAnalyticsEvents::NewAdEvent(GAAdAction::Show, GAAdType::Interstitial, "Max",
+                                             "Max_Interstitial");
+         },
          R"({"service": "gameanalytics", "event": "ad", "params": {"action": "Show", "adType": "Interstitial",
             "sdk": "Max", "placement": "Max_Interstitial"}})"},
         {"banner request error",
@@ -170,7 +198,10 @@ TEST_F(Telemetry, EachWrapperCallLandsAsOneRecordWithItsExactShape) {
          R"({"service": "gameanalytics", "event": "error", "params": {"severity": "Warning",
             "text": "Admob Request Error 1no fill"}})"},
         {"level HUD failure",
-         [] { GameAnalyticsEvents::NewErrorEvent(GAErrorSeverity::Error, "Excaption at LevelCOmpleteAfter boom"); },
+         [] {
+             GameAnalyticsEvents::NewErrorEvent(GAErrorSeverity::Error,
+                                                "Excaption at LevelCOmpleteAfter boom");
+         },
          R"({"service": "gameanalytics", "event": "error", "params": {"severity": "Error",
             "text": "Excaption at LevelCOmpleteAfter boom"}})"},
     };
@@ -235,7 +266,8 @@ TEST_F(Telemetry, AdRevenueTypeFollowsTheFormatAndKeepsPlacementOnlyForFullScree
     for (const Row& row : rows) {
         SCOPED_TRACE(row.adType + std::string(" ") + row.placement);
         log().Clear();
-        AppmetricaAnalytics::ReportRevenue_Admob(AdmobAdValue{1000, "USD", 0}, row.format, "unit", row.placement);
+        AppmetricaAnalytics::ReportRevenue_Admob(AdmobAdValue{1000, "USD", 0}, row.format, "unit",
+                                                 row.placement);
         AppmetricaAnalytics::ReportRevenue_Applovin(kImpression, row.format, row.placement);
         ASSERT_EQ(log().records().size(), 2u);
         for (const EventRecord& record : log().records()) {
@@ -288,11 +320,14 @@ TEST_F(Telemetry, FirebaseStartsOnALaterFrameThanTheHubWasCreatedIn) {
     w.Frames(1);
     EXPECT_TRUE(firebasecall::Instance->firebaseInitialized);
     EXPECT_EQ(firebasecall::Instance->dependencyStatus, DependencyStatus::Available);
-    EXPECT_THAT(Shapes(),
-                ElementsAre(Compact(R"({"service": "firebase", "event": "set_analytics_collection", "params": {"enabled": true}})"),
-                            Compact(R"({"service": "firebase", "event": "set_user_property",
+    EXPECT_THAT(
+        Shapes(),
+        ElementsAre(
+            Compact(
+                R"({"service": "firebase", "event": "set_analytics_collection", "params": {"enabled": true}})"),
+            Compact(R"({"service": "firebase", "event": "set_user_property",
                                        "params": {"name": "sign_up_method", "value": "Google"}})"),
-                            Compact(R"({"service": "firebase", "event": "set_log_level", "params": {"level": "error"}})")));
+            Compact(R"({"service": "firebase", "event": "set_log_level", "params": {"level": "error"}})")));
     for (const EventRecord& record : log().records()) EXPECT_EQ(record.frame, 4u);
     auto enabling = std::find(w.lines.begin(), w.lines.end(), "Enabling data collection.");
     ASSERT_NE(enabling, w.lines.end());
@@ -314,10 +349,14 @@ TEST_F(Telemetry, HubEventsBeforeFirebaseIsReadyAreLoggedAsFalseAndDropped) {
     hub->Event("Internet_Connected_at_Start");
     hub->Event("Cross_Promotion", "Interstitial", "com.maker.late");
     EXPECT_TRUE(Logged("True Internet_Connected_at_Start"));
-    EXPECT_THAT(Shapes(), ElementsAre(Compact(R"({"service": "firebase", "event": "Internet_Connected_at_Start", "params": {}})"),
-                                      Compact(R"({"service": "firebase", "event": "Cross_Promotion",
+    EXPECT_THAT(
+        Shapes(),
+        ElementsAre(
+            Compact(R"({"service": "firebase", "event": "Internet_Connected_at_Start", "params": {}})"),
+            Compact(R"({"service": "firebase", "event": "Cross_Promotion",
                                                  "params": {"Interstitial": "com.maker.late"}})")));
-    for (const std::string& line : w.lines) EXPECT_EQ(line.find("Cross_Promotion"), std::string::npos) << line;
+    for (const std::string& line : w.lines)
+        EXPECT_EQ(line.find("Cross_Promotion"), std::string::npos) << line;
 }
 
 TEST_F(Telemetry, AFailedDependencyCheckDropsHubEventsForTheRunButNotDirectCalls) {
@@ -340,7 +379,8 @@ TEST_F(Telemetry, AFailedDependencyCheckDropsHubEventsForTheRunButNotDirectCalls
     GameAnalyticsEvents::NewProgressionEvent(GAProgressionStatus::Start, "Mode challange Level 3");
 
     EXPECT_TRUE(Logged("False CareerMode_Level_3_start"));
-    EXPECT_THAT(Services(), ElementsAre("bytebrew", "firebase", "appmetrica", "adjust", "bytebrew", "gameanalytics"));
+    EXPECT_THAT(Services(),
+                ElementsAre("bytebrew", "firebase", "appmetrica", "adjust", "bytebrew", "gameanalytics"));
     EXPECT_TRUE(log().Contains("ad_impression", "firebase"));
     EXPECT_FALSE(log().Contains("CareerMode_Level_3_start"));
     EXPECT_FALSE(log().Contains("Cross_Promotion"));
@@ -362,8 +402,10 @@ TEST_F(Telemetry, ConsentIsGrantedOnlyForTheCharacterOne) {
                            {"ad_personalization", status}}}};
         EXPECT_THAT(Shapes(), ElementsAre(expected.dump()));
         const ConsentStatus want = given == '1' ? ConsentStatus::Granted : ConsentStatus::Denied;
-        EXPECT_EQ(hub->consentdata, (ConsentMap{{ConsentType::AnalyticsStorage, want}, {ConsentType::AdStorage, want},
-                                                {ConsentType::AdUserData, want}, {ConsentType::AdPersonalization, want}}));
+        EXPECT_EQ(hub->consentdata, (ConsentMap{{ConsentType::AnalyticsStorage, want},
+                                                {ConsentType::AdStorage, want},
+                                                {ConsentType::AdUserData, want},
+                                                {ConsentType::AdPersonalization, want}}));
     }
 }
 
@@ -447,14 +489,10 @@ TEST(TelemetryAttribution, TheNetworkDecidesTheApplovinCampaignAndTheUserFromGoo
         bool userFromGoogle;
     };
     const std::vector<Row> rows = {
-        {"Applovin Organic", true, false},
-        {"Organic", false, true},
-        {"Google Ads ACI", false, true},
-        {"TikTok Organic", false, false},
-        {"Mintegral Google Ads", false, false},
-        {"Quarrytrek Organic", false, false},
-        {"Unattributed", false, false},
-        {"", false, false},
+        {"Applovin Organic", true, false},      {"Organic", false, true},
+        {"Google Ads ACI", false, true},        {"TikTok Organic", false, false},
+        {"Mintegral Google Ads", false, false}, {"Quarrytrek Organic", false, false},
+        {"Unattributed", false, false},         {"", false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.network);
@@ -474,11 +512,12 @@ TEST(TelemetryAttribution, TheNetworkDecidesTheApplovinCampaignAndTheUserFromGoo
         }
         EXPECT_EQ(ads.UserFromGoogle, row.userFromGoogle);
         ASSERT_EQ(services.eventLog().records().size(), 1u);
-        EXPECT_EQ(Shape(services.eventLog().records()[0]),
-                  (Json{{"service", "appmetrica"},
-                        {"event", "Extras"},
-                        {"params", {{"json", "{\"UsersInfo\":{\"" + std::string(row.network) + "\":\"Summer\"}}"}}}}
-                       .dump()));
+        EXPECT_EQ(
+            Shape(services.eventLog().records()[0]),
+            (Json{{"service", "appmetrica"},
+                  {"event", "Extras"},
+                  {"params", {{"json", "{\"UsersInfo\":{\"" + std::string(row.network) + "\":\"Summer\"}}"}}}}
+                 .dump()));
     }
 }
 
@@ -489,10 +528,11 @@ TEST_F(Telemetry, ByteBrewPassesAttributionsOnFromItsStartUntilItIsDisabled) {
     EXPECT_TRUE(AdjustCustomEvent::OnAttributionSuccess.HasListenerLabelled("Report_ThirdPartyAttr"));
 
     adjust->UpdateAttributes();
-    EXPECT_THAT(Shapes(), ElementsAre(Compact(R"({"service": "bytebrew", "event": "ThirdPartyAttribution", "params":
+    EXPECT_THAT(Shapes(),
+                ElementsAre(Compact(R"({"service": "bytebrew", "event": "ThirdPartyAttribution", "params":
                                                  {"Network": "Organic", "Campaign": "Summer", "AdSet": "Video_2",
                                                   "AdGroup": "Drivers"}})"),
-                                      Compact(R"({"service": "appmetrica", "event": "Extras",
+                            Compact(R"({"service": "appmetrica", "event": "Extras",
                                                  "params": {"json": "{\"UsersInfo\":{\"Organic\":\"Summer\"}}"}})")));
 
     byteBrew->SetEnabled(false);
@@ -512,7 +552,8 @@ TEST_F(Telemetry, ByteBrewIsInitialisedWhenItsComponentStarts) {
     EXPECT_THAT(log().records(), IsEmpty());
     object.SetActive(true);
     w.Frames(1);
-    EXPECT_THAT(Shapes(), ElementsAre(Compact(R"({"service": "bytebrew", "event": "initialize", "params": {}})")));
+    EXPECT_THAT(Shapes(),
+                ElementsAre(Compact(R"({"service": "bytebrew", "event": "initialize", "params": {}})")));
 }
 
 TEST_F(Telemetry, DebugAttributionIsWrittenAsThreeErrorLines) {
@@ -528,7 +569,6 @@ TEST_F(Telemetry, DebugAttributionIsWrittenAsThreeErrorLines) {
 
 // ---------------------------------------------------------------------------------------------
 // The event log: the JSON-lines file and the in-memory list.
-
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -553,8 +593,9 @@ TEST(TelemetryEventLog, EveryLineIsOneJsonObjectAndAReopenAppends) {
 
     const std::vector<std::string> lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], R"({"frame": 2, "t": 0.033, "service": "firebase", "event": "set_analytics_collection", )"
-                        R"("params": {"enabled": true}})");
+    EXPECT_EQ(lines[0],
+              R"({"frame": 2, "t": 0.033, "service": "firebase", "event": "set_analytics_collection", )"
+              R"("params": {"enabled": true}})");
     EXPECT_EQ(lines[4], lines[0]);
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);

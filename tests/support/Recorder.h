@@ -11,7 +11,8 @@ namespace engine::testing {
 // Writes "<label>.<Callback>" into a shared journal for each lifecycle callback it receives.
 class Recorder : public Component {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
