@@ -20,6 +20,7 @@ struct BusDefinition {
     std::string name;
     glm::vec3 size{2.5f, 3.2f, 11.0f};  // body box: width, height, length
     float mass = 9000.0f;               // kilograms
+    glm::vec3 color{0.95f, 0.72f, 0.12f};  // paint, RGB 0..1
     glm::vec3 centerOfMass{0.0f, 0.9f, 0.0f};
     float maxMotorForce = 24000.0f;  // newtons at the road, all driven wheels together
     float maxBrakeForce = 30000.0f;  // newtons

@@ -77,6 +77,7 @@ BusDefinition BusReader::Read(JsonFields& fields) {
     bus.name = fields.String("name", bus.name);
     bus.size = fields.Size("size", bus.size);
     bus.mass = fields.Positive("mass", bus.mass);
+    bus.color = fields.Vec3("color", bus.color);
     bus.centerOfMass = fields.Vec3("centerOfMass", bus.centerOfMass);
     bus.maxMotorForce = fields.Positive("maxMotorForce", bus.maxMotorForce);
     bus.maxBrakeForce = fields.Positive("maxBrakeForce", bus.maxBrakeForce);

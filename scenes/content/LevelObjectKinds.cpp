@@ -36,7 +36,12 @@ void ReadTerrain(JsonFields& fields, LevelObjectDefinition& object) {
     } else {
         fields.Fail("shape", "expected \"box\", \"ramp\" or \"heightfield\", not \"" + shape + "\"");
     }
-    object.material = fields.String("material", "");
+    object.material = fields.String("material", "grass");
+    if (object.material != "grass" && object.material != "road" && object.material != "dirt" &&
+        object.material != "mud") {
+        fields.Fail("material",
+                    "expected \"grass\", \"road\", \"dirt\" or \"mud\", not \"" + object.material + "\"");
+    }
 }
 
 void ReadTunnel(JsonFields& fields, LevelObjectDefinition& object) {

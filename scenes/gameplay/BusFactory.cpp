@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehiclePlayerInput.h"
 #include "engine/vehicle/VehicleVisualEffects.h"
@@ -20,6 +21,20 @@
 namespace trailbus {
 
 namespace {
+
+constexpr glm::vec4 kTyre{0.12f, 0.12f, 0.13f, 1.0f};
+constexpr glm::vec4 kArrowGreen{0.25f, 0.95f, 0.35f, 1.0f};
+constexpr float kTyreWidth = 0.4f;
+
+engine::MeshRenderer& Draw(engine::GameObject& object, engine::MeshShape shape, glm::vec3 size,
+                           glm::vec4 color, engine::MaterialKind material = engine::MaterialKind::Flat) {
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.shape = shape;
+    renderer.size = size;
+    renderer.color = color;
+    renderer.material = material;
+    return renderer;
+}
 
 engine::GameObject& Part(engine::World& world, engine::GameObject& root, const std::string& name,
                          glm::vec3 position, bool active = true) {
@@ -62,8 +77,12 @@ void BusFactory::AddVehicleKit(engine::World& world, engine::GameObject& root, c
 
     auto& vehicle = root.AddComponent<engine::VehicleController>();
     vehicle.wheels = bus.wheels;
+    Draw(root, engine::MeshShape::Bus, bus.size, glm::vec4(bus.color, 1.0f));
     for (size_t i = 0; i < vehicle.wheels.size(); ++i) {
-        vehicle.wheels[i].visual = Part(world, root, fmt::format("Wheel{}", i), bus.wheels[i].position);
+        engine::GameObject& wheel = Part(world, root, fmt::format("Wheel{}", i), bus.wheels[i].position);
+        const float diameter = 2.0f * bus.wheels[i].radius;
+        Draw(wheel, engine::MeshShape::Wheel, {kTyreWidth, diameter, diameter}, kTyre);
+        vehicle.wheels[i].visual = wheel;
     }
     const float force = bus.maxMotorForce;
     // The pull fades to nothing at the top speed, so the bus settles there instead of sawing at it.
@@ -93,6 +112,7 @@ void BusFactory::AddProperties(engine::World& world, engine::GameObject& root, c
 
     engine::GameObject& arrow = Part(world, root, "Arrow", bus.arrowPosition);
     arrow.AddComponent<LookAtTargetController>();
+    Draw(arrow, engine::MeshShape::Arrow, {1.2f, 0.4f, 1.8f}, kArrowGreen, engine::MaterialKind::Glow);
     properties.Arrow = arrow;
 
     engine::GameObject& door = Part(world, root, "DoorAnimated", bus.doorPosition);

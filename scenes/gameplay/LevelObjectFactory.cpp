@@ -6,6 +6,7 @@
 #include "engine/physics/HeightfieldCollider.h"
 #include "game/vehicle/EnableEffect.h"
 #include "scenes/content/LevelObjectKinds.h"
+#include "scenes/gameplay/LevelObjectLooks.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -165,7 +166,10 @@ constexpr std::array<KindBuilder, 10> kBuilders{{
 engine::GameObject& LevelObjectFactory::Build(engine::World& world, engine::GameObject& level,
                                               const LevelObjectDefinition& object) {
     for (const KindBuilder& entry : kBuilders) {
-        if (entry.kind == object.kind) return entry.build(world, level, object);
+        if (entry.kind != object.kind) continue;
+        engine::GameObject& node = entry.build(world, level, object);
+        LevelObjectLooks::Dress(node, object);
+        return node;
     }
     engine::AssertFailed("a level object kind has no builder in LevelObjectFactory", __FILE__, __LINE__);
 }

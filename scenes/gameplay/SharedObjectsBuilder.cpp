@@ -3,7 +3,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/World.h"
+#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/RenderSettings.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/vehicle/VehicleCameraController.h"
 
@@ -11,10 +16,50 @@ namespace trailbus {
 
 namespace {
 
+constexpr float kValleyFloor = -13.8f;  // just above the fall zones, so a falling bus drops out of view
+constexpr int kTrees = 48;
+
 engine::GameObject& Inactive(engine::World& world, const char* name, engine::GameObject* parent = nullptr) {
     engine::GameObject& object = world.CreateObject(name, parent);
     object.SetActive(false);
     return object;
+}
+
+engine::MeshRenderer& Draw(engine::GameObject& object, engine::MeshShape shape, glm::vec3 size,
+                           glm::vec4 color, engine::MaterialKind material = engine::MaterialKind::Flat) {
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.shape = shape;
+    renderer.size = size;
+    renderer.color = color;
+    renderer.material = material;
+    return renderer;
+}
+
+// The valley the tracks run above: a grass floor with trees and rocks on both sides, the same
+// for every level. Scenery only: nothing here collides.
+void BuildScenery(engine::World& world, engine::GameObject& environment) {
+    engine::GameObject& floor = world.CreateObject("ValleyFloor", &environment);
+    floor.transform.SetLocalPosition({0.0f, kValleyFloor, 80.0f});
+    Draw(floor, engine::MeshShape::Plane, {900.0f, 0.0f, 900.0f}, glm::vec4(1.0f),
+         engine::MaterialKind::Grass);
+
+    engine::Random random(7);  // the same valley every time
+    for (int i = 0; i < kTrees; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float x = side * random.Range(22.0f, 90.0f);
+        const float z = random.Range(-40.0f, 260.0f);
+        const bool rock = i % 6 == 5;
+        engine::GameObject& tree = world.CreateObject(rock ? "Rock" : "Tree", &environment);
+        tree.transform.SetLocalPosition({x, kValleyFloor, z});
+        tree.transform.SetEulerAngles({0.0f, random.Range(0.0f, 360.0f), 0.0f});
+        const float scale = random.Range(0.8f, 1.4f);
+        if (rock) {
+            Draw(tree, engine::MeshShape::Rock, glm::vec3(3.0f * scale), {0.55f, 0.53f, 0.5f, 1.0f});
+        } else {
+            Draw(tree, engine::MeshShape::Tree, {5.0f * scale, 12.0f * scale, 5.0f * scale},
+                 {0.25f, 0.55f, 0.25f, 1.0f});
+        }
+    }
 }
 
 }  // namespace
@@ -22,7 +67,11 @@ engine::GameObject& Inactive(engine::World& world, const char* name, engine::Gam
 void SharedObjectsBuilder::Build(engine::World& world, GameObjectsContainer& container) {
     // Shared scenery under every level; the level manager shows it at set-up.
     engine::GameObject& environment = Inactive(world, "Environment");
-    world.CreateObject("Sun", &environment).transform.SetEulerAngles({50.0f, -30.0f, 0.0f});
+    environment.AddComponent<engine::RenderSettings>();
+    engine::GameObject& sun = world.CreateObject("Sun", &environment);
+    sun.transform.SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun.AddComponent<engine::DirectionalLight>();
+    BuildScenery(world, environment);
     container.Environment = environment;
 
     BuildCameras(world, container);
@@ -58,13 +107,19 @@ void SharedObjectsBuilder::BuildCameras(engine::World& world, GameObjectsContain
     uiCamera.depth = 1.0f;
     container.UICamera = ui;
 
-    container.ConfettiParticles = Inactive(world, "ConfettiParticles");
+    // Ahead of the camera, falling through its view when the level is won.
+    engine::GameObject& confetti = Inactive(world, "ConfettiParticles", &main);
+    confetti.transform.SetLocalPosition({0.0f, 4.0f, 8.0f});
+    confetti.AddComponent<engine::ParticleBurst>(engine::ParticleStyle::Confetti);
+    container.ConfettiParticles = confetti;
 }
 
 void SharedObjectsBuilder::BuildWeather(engine::World& world, GameObjectsContainer& container) {
     container.weatherCon = world.CreateObject("weatherCon");
     container.lightningCon = world.CreateObject("lightningCon");
-    container.rainParticles = Inactive(world, "rainParticles", container.MainCamera.Get());
+    engine::GameObject& rainParticles = Inactive(world, "rainParticles", container.MainCamera.Get());
+    rainParticles.AddComponent<engine::ParticleBurst>(engine::ParticleStyle::Rain);
+    container.rainParticles = rainParticles;
 
     engine::GameObject& rain = world.CreateObject("rainAudio");
     auto& rainSource = rain.AddComponent<engine::AudioSource>();
@@ -88,7 +143,9 @@ void SharedObjectsBuilder::BuildTemplates(engine::World& world, GameObjectsConta
                           world.CreateObject("Civilian1", &templates)};
     container.ConstructionWorker = world.CreateObject("ConstructionWorker", &templates);
     // The buses take this one effect over when they start.
-    container.coinEffectPrefab = Inactive(world, "coinEffectPrefab");
+    engine::GameObject& coinEffect = Inactive(world, "coinEffectPrefab");
+    coinEffect.AddComponent<engine::ParticleBurst>(engine::ParticleStyle::Sparkle);
+    container.coinEffectPrefab = coinEffect;
 }
 
 }  // namespace trailbus

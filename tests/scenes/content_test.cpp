@@ -170,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "true or false"},
         BrokenCase{"unknown shape", false, "/levels/0/objects/0/shape", "\"sphere\"",
                    "levels[0].objects[0].shape", "\"sphere\""},
+        BrokenCase{"unknown surface", false, "/levels/0/objects/0/material", "\"Gravel\"",
+                   "levels[0].objects[0].material", "\"Gravel\""},
         BrokenCase{"heightfield without heights", false, "/levels/0/objects/0/shape", "\"heightfield\"",
                    "levels[0].objects[0].heights", "missing"},
         BrokenCase{

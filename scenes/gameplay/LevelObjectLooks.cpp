@@ -1,0 +1,112 @@
+#include "scenes/gameplay/LevelObjectLooks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace trailbus {
+
+namespace {
+
+using engine::MaterialKind;
+using engine::MeshShape;
+
+constexpr glm::vec4 kCoinGold{1.0f, 0.78f, 0.15f, 1.0f};
+constexpr glm::vec4 kConeOrange{1.0f, 0.45f, 0.1f, 1.0f};
+constexpr glm::vec4 kFinishGreen{0.25f, 0.95f, 0.35f, 1.0f};
+constexpr glm::vec4 kBoostCyan{0.2f, 0.85f, 1.0f, 1.0f};
+constexpr glm::vec4 kConcrete{0.62f, 0.62f, 0.64f, 1.0f};
+constexpr glm::vec4 kWhite{1.0f};
+constexpr float kGroundLift = 0.02f;  // flat patches sit just above the ground so they never flicker
+
+engine::MeshRenderer& Draw(engine::GameObject& node, MeshShape shape, glm::vec3 size, glm::vec4 color,
+                           MaterialKind material = MaterialKind::Flat, glm::vec3 center = glm::vec3(0.0f)) {
+    auto& renderer = node.AddComponent<engine::MeshRenderer>();
+    renderer.shape = shape;
+    renderer.size = size;
+    renderer.color = color;
+    renderer.material = material;
+    renderer.center = center;
+    return renderer;
+}
+
+MaterialKind Surface(const std::string& material) {
+    if (material == "road") return MaterialKind::Road;
+    if (material == "dirt") return MaterialKind::Dirt;
+    if (material == "mud") return MaterialKind::Mud;
+    return MaterialKind::Grass;
+}
+
+// A flat patch on the ground at the bottom of a trigger volume of `size`.
+void GroundPatch(engine::GameObject& node, glm::vec3 size, MaterialKind material) {
+    Draw(node, MeshShape::Plane, {size.x, 0.0f, size.z}, kWhite, material,
+         {0.0f, -size.y * 0.5f + kGroundLift, 0.0f});
+}
+
+void Terrain(engine::GameObject& node, const LevelObjectDefinition& object) {
+    if (object.shape == TerrainShape::Heightfield) {
+        if (engine::GameObject* grid = node.Find("Heightfield"))
+            Draw(*grid, MeshShape::Heightfield, glm::vec3(1.0f), kWhite, Surface(object.material));
+        return;
+    }
+    Draw(node, MeshShape::Box, object.size, kWhite, Surface(object.material));
+}
+
+void Finish(engine::GameObject& node, const LevelObjectDefinition& object) {
+    if (engine::GameObject* arrow = node.Find("Arrow"))
+        Draw(*arrow, MeshShape::Arrow, {1.5f, 0.5f, 2.0f}, kFinishGreen, MaterialKind::Glow);
+    if (engine::GameObject* model = node.Find("Model")) {
+        // The gate stands on the ground across the finish, the volume's centre being above it.
+        model->transform.SetLocalPosition({0.0f, -object.size.y * 0.5f, 0.0f});
+        Draw(*model, MeshShape::Gate, {object.size.x + 1.0f, object.size.y + 1.5f, 0.6f}, kWhite);
+    }
+}
+
+void Tunnel(engine::GameObject& node, const LevelObjectDefinition& object) {
+    const glm::vec3 size = object.size;
+    const float wall = 0.5f;
+    for (const char* side : {"LeftWall", "RightWall"}) {
+        if (engine::GameObject* part = node.Find(side))
+            Draw(*part, MeshShape::Box, {wall, size.y, size.z}, kConcrete);
+    }
+    if (engine::GameObject* roof = node.Find("Roof"))
+        Draw(*roof, MeshShape::Box, {size.x + 2.0f * wall, wall, size.z}, kConcrete);
+}
+
+}  // namespace
+
+void LevelObjectLooks::Dress(engine::GameObject& node, const LevelObjectDefinition& object) {
+    switch (object.kind) {
+        case LevelObjectKind::Terrain:
+            Terrain(node, object);
+            break;
+        case LevelObjectKind::Finish:
+            Finish(node, object);
+            break;
+        case LevelObjectKind::Tunnel:
+            Tunnel(node, object);
+            break;
+        case LevelObjectKind::Coin:
+            Draw(node, MeshShape::Coin, {1.0f, 1.0f, 0.15f}, kCoinGold);
+            break;
+        case LevelObjectKind::Cone:
+            Draw(node, MeshShape::TrafficCone, object.size, kConeOrange, MaterialKind::Flat,
+                 {0.0f, -object.size.y * 0.5f, 0.0f});
+            break;
+        case LevelObjectKind::Mud:
+            GroundPatch(node, object.size, MaterialKind::Mud);
+            break;
+        case LevelObjectKind::Water:
+            GroundPatch(node, object.size, MaterialKind::Water);
+            break;
+        case LevelObjectKind::Boost:
+            Draw(node, MeshShape::Arrow, {2.0f, 0.2f, 3.0f}, kBoostCyan, MaterialKind::Glow,
+                 {0.0f, -object.size.y * 0.5f + 0.1f, 0.0f});
+            break;
+        case LevelObjectKind::StartPoint:
+        case LevelObjectKind::FallZone:
+            break;  // nothing to see
+    }
+}
+
+}  // namespace trailbus
