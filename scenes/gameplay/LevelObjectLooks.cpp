@@ -17,7 +17,7 @@ constexpr glm::vec4 kFinishGreen{0.25f, 0.95f, 0.35f, 1.0f};
 constexpr glm::vec4 kBoostCyan{0.2f, 0.85f, 1.0f, 1.0f};
 constexpr glm::vec4 kConcrete{0.62f, 0.62f, 0.64f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f};
-constexpr float kGroundLift = 0.02f;  // flat patches sit just above the ground so they never flicker
+constexpr float kPatchThickness = 0.05f;  // mud and water stand this much above the ground
 
 engine::MeshRenderer& Draw(engine::GameObject& node, MeshShape shape, glm::vec3 size, glm::vec4 color,
                            MaterialKind material = MaterialKind::Flat, glm::vec3 center = glm::vec3(0.0f)) {
@@ -37,10 +37,10 @@ MaterialKind Surface(const std::string& material) {
     return MaterialKind::Grass;
 }
 
-// A flat patch on the ground at the bottom of a trigger volume of `size`.
+// A thin slab on the ground at the bottom of a trigger volume of `size`.
 void GroundPatch(engine::GameObject& node, glm::vec3 size, MaterialKind material) {
-    Draw(node, MeshShape::Plane, {size.x, 0.0f, size.z}, kWhite, material,
-         {0.0f, -size.y * 0.5f + kGroundLift, 0.0f});
+    Draw(node, MeshShape::Box, {size.x, kPatchThickness, size.z}, kWhite, material,
+         {0.0f, -size.y * 0.5f + kPatchThickness * 0.5f, 0.0f});
 }
 
 void Terrain(engine::GameObject& node, const LevelObjectDefinition& object) {

@@ -16,6 +16,7 @@ namespace trailbus {
 
 namespace {
 
+constexpr int kUiLayer = 5;             // the interface's layer: nothing of the 3D scene is on it
 constexpr float kValleyFloor = -13.8f;  // just above the fall zones, so a falling bus drops out of view
 constexpr int kTrees = 48;
 
@@ -38,10 +39,17 @@ engine::MeshRenderer& Draw(engine::GameObject& object, engine::MeshShape shape, 
 // The valley the tracks run above: a grass floor with trees and rocks on both sides, the same
 // for every level. Scenery only: nothing here collides.
 void BuildScenery(engine::World& world, engine::GameObject& environment) {
-    engine::GameObject& floor = world.CreateObject("ValleyFloor", &environment);
-    floor.transform.SetLocalPosition({0.0f, kValleyFloor, 80.0f});
-    Draw(floor, engine::MeshShape::Plane, {900.0f, 0.0f, 900.0f}, glm::vec4(1.0f),
-         engine::MaterialKind::Grass);
+    // The floor is laid in tiles so each stays a size the renderer handles like any other box.
+    constexpr float kTile = 100.0f;
+    for (int column = -2; column < 2; ++column) {
+        for (int row = -1; row < 4; ++row) {
+            engine::GameObject& tile = world.CreateObject("ValleyFloor", &environment);
+            tile.transform.SetLocalPosition({(static_cast<float>(column) + 0.5f) * kTile, kValleyFloor - 0.5f,
+                                             (static_cast<float>(row) + 0.5f) * kTile});
+            Draw(tile, engine::MeshShape::Box, {kTile, 1.0f, kTile}, glm::vec4(1.0f),
+                 engine::MaterialKind::Grass);
+        }
+    }
 
     engine::Random random(7);  // the same valley every time
     for (int i = 0; i < kTrees; ++i) {
@@ -105,6 +113,7 @@ void SharedObjectsBuilder::BuildCameras(engine::World& world, GameObjectsContain
     auto& uiCamera = ui.AddComponent<engine::Camera>();
     uiCamera.clearFlags = engine::CameraClearFlags::Depth;
     uiCamera.depth = 1.0f;
+    uiCamera.cullingMask = 1u << kUiLayer;
     container.UICamera = ui;
 
     // Ahead of the camera, falling through its view when the level is won.
