@@ -17,6 +17,7 @@ namespace app {
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr int kHeadlessFrames = 600;
 
 std::optional<ScenarioScript> ReadScript(const std::filesystem::path& file, std::ostream& err) {
     std::ifstream in(file);
@@ -46,8 +47,6 @@ int RunTrailbus(const std::vector<std::string>& args, std::ostream& out, std::os
         out << CommandLine::Usage();
         return 0;
     }
-    if (!options->headless) out << "The desktop window is not built yet; running headless.\n";
-
     // The script is read and checked whole before anything starts, so a typo costs no run.
     std::optional<ScenarioScript> script;
     if (options->script) {
@@ -81,7 +80,8 @@ int RunTrailbus(const std::vector<std::string>& args, std::ostream& out, std::os
 
     GameApp game(log, *options, dataFolder, registerScenes);
     if (!script) {
-        game.RunHeadless(options->frames);
+        if (!options->headless) return game.RunInWindow(*options);
+        game.RunHeadless(options->frames.value_or(kHeadlessFrames));
         return 0;
     }
     ScenarioRunner runner(game.world(), out, std::filesystem::absolute(*options->script).parent_path());

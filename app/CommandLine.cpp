@@ -18,7 +18,8 @@ bool ParseNumber(std::string_view text, Number& out) {
 
 const char* CommandLine::Usage() {
     return "usage: trailbus [--headless] [--script FILE] [--data-dir DIR] [--events PATH] [--log PATH]\n"
-           "                [--seed N] [--frames N] [--firebase-dependency available|unavailable] [--help]\n"
+           "                [--seed N] [--frames N] [--screenshot FILE] [--fullscreen]\n"
+           "                [--firebase-dependency available|unavailable] [--help]\n"
            "  --headless             run without a window\n"
            "  --script FILE          play a scenario script and exit 0 when every expect held,\n"
            "                         1 when one failed, 2 when the script has an error\n"
@@ -27,7 +28,10 @@ const char* CommandLine::Usage() {
            "  --events PATH          where analytics events are written (default DIR/events.jsonl)\n"
            "  --log PATH             also write every log line to PATH\n"
            "  --seed N               seed of the game's random numbers (default 1)\n"
-           "  --frames N             frames a headless run without a script plays (default 600)\n"
+           "  --frames N             frames to play, then exit (headless default 600; the window plays\n"
+           "                         until it is closed)\n"
+           "  --screenshot FILE      write the window's last frame to FILE as PNG (with --frames)\n"
+           "  --fullscreen           start in full screen (F11 switches while playing)\n"
            "  --firebase-dependency  what the Firebase dependency check answers (default available)\n";
 }
 
@@ -66,7 +70,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             ok = flag(options.headless);
         } else if (arg == "--help") {
             ok = flag(options.help);
-        } else if (arg == "--script" || arg == "--data-dir" || arg == "--events" || arg == "--log") {
+        } else if (arg == "--fullscreen") {
+            ok = flag(options.fullscreen);
+        } else if (arg == "--script" || arg == "--data-dir" || arg == "--events" || arg == "--log" ||
+                   arg == "--screenshot") {
             ok = value(text);
             if (ok && text.empty()) {
                 error = fmt::format("{} needs a path", arg);
@@ -75,7 +82,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             std::optional<std::filesystem::path>& target = arg == "--script"     ? options.script
                                                            : arg == "--data-dir" ? options.dataDir
                                                            : arg == "--events"   ? options.eventsPath
-                                                                                 : options.logPath;
+                                                           : arg == "--log"      ? options.logPath
+                                                                                 : options.screenshot;
             if (ok) target = text;
         } else if (arg == "--seed") {
             ok = value(text);
@@ -85,10 +93,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
         } else if (arg == "--frames") {
             ok = value(text);
-            if (ok && (!ParseNumber(text, options.frames) || options.frames < 0)) {
+            int frames = 0;
+            if (ok && (!ParseNumber(text, frames) || frames < 0)) {
                 error = fmt::format("--frames takes a whole number of 0 or more, not '{}'", text);
                 ok = false;
             }
+            options.frames = frames;
         } else if (arg == "--firebase-dependency") {
             ok = value(text);
             if (ok && text != "available" && text != "unavailable") {
@@ -103,6 +113,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             ok = false;
         }
         if (!ok) return std::nullopt;
+    }
+    if (options.screenshot && (options.headless || options.script)) {
+        error = "--screenshot needs the window: leave out --headless and --script";
+        return std::nullopt;
     }
     return options;
 }

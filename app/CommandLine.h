@@ -11,7 +11,8 @@
 namespace app {
 
 // How the game was started: trailbus [--headless] [--script FILE] [--data-dir DIR] [--events PATH]
-// [--log PATH] [--seed N] [--frames N] [--firebase-dependency STATUS] [--help].
+// [--log PATH] [--seed N] [--frames N] [--screenshot FILE] [--fullscreen]
+// [--firebase-dependency STATUS] [--help].
 struct CommandLine {
     bool headless = false;
     bool help = false;
@@ -20,7 +21,11 @@ struct CommandLine {
     std::optional<std::filesystem::path> eventsPath;  // else events.jsonl in the data folder
     std::optional<std::filesystem::path> logPath;
     uint64_t seed = 1;
-    int frames = 600;  // headless runs without a script
+    // Frames to play: a headless run without a script plays 600 unless told; the window plays until
+    // it is closed unless told.
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> screenshot;  // the window's last frame, as PNG
+    bool fullscreen = false;
     // What the Firebase dependency check answers.
     trailbus::DependencyStatus firebaseDependency = trailbus::DependencyStatus::Available;
 

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "engine/backends/desktop/DesktopLoop.h"
 #include "engine/backends/headless/HeadlessLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -39,19 +40,36 @@ void GameApp::CreateSurvivingServices(const CommandLine& options, const std::fil
     hub.AddComponent<trailbus::firebasecall>();
 }
 
-void GameApp::RunHeadless(int frames) {
+void GameApp::StartFirstScene() {
     engine::SceneManager& scenes = world_->scenes();
     int first = 0;
     while (first < scenes.sceneCountInBuildSettings() && !scenes.IsBuilt(first)) ++first;
     if (first == scenes.sceneCountInBuildSettings()) {
         world_->log().Info("No scene is built yet; running the start-up services only.");
-    } else {
-        if (first > 0)
-            world_->log().Infof("Starting at '{}': the scenes before it are not built yet.",
-                                scenes.NameOf(first));
-        scenes.LoadScene(first);
+        return;
     }
+    if (first > 0)
+        world_->log().Infof("Starting at '{}': the scenes before it are not built yet.", scenes.NameOf(first));
+    scenes.LoadScene(first);
+}
+
+void GameApp::RunHeadless(int frames) {
+    StartFirstScene();
     engine::HeadlessLoop(*world_).RunFrames(frames);
+}
+
+int GameApp::RunInWindow(const CommandLine& options) {
+    engine::DesktopOptions window;
+    window.fullscreen = options.fullscreen;
+    window.frames = options.frames.value_or(0);
+    window.screenshot = options.screenshot;
+    // A screenshot run is automation: fixed frames, so the same run gives the same picture.
+    if (options.screenshot) window.fixedFrameSeconds = engine::HeadlessLoop::kDefaultFrameSeconds;
+    world_->device().opensUrls = true;  // the menu's links open in the player's browser
+    engine::DesktopLoop loop(*world_, window);
+    if (!loop.Open()) return 1;
+    StartFirstScene();
+    return loop.Run();
 }
 
 }  // namespace app

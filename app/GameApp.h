@@ -37,8 +37,12 @@ public:
     // Loads scene 0, or the first built scene while the earlier ones are not built yet, then plays
     // `frames` headless frames.
     void RunHeadless(int frames);
+    // The same start in the window, played until it is closed or `options.frames` have run. Exit
+    // status 0, or 1 when the window could not open or the screenshot could not be written.
+    int RunInWindow(const CommandLine& options);
 
 private:
+    void StartFirstScene();
     void CreateSurvivingServices(const CommandLine& options, const std::filesystem::path& dataFolder);
 
     std::unique_ptr<engine::PrefsStore> prefs_;

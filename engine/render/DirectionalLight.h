@@ -11,7 +11,7 @@ namespace engine {
 class DirectionalLight : public Component {
 public:
     glm::vec3 color{1.0f, 0.96f, 0.88f};  // RGB 0..1
-    float intensity = 1.0f;  // 0 is dark; lightning flashes go above 1
+    float intensity = 1.0f;               // 0 is dark; lightning flashes go above 1
 };
 
 }  // namespace engine

@@ -15,9 +15,9 @@ namespace engine {
 class MeshRenderer : public Component {
 public:
     MeshShape shape = MeshShape::Box;
-    glm::vec3 size{1.0f};  // metres before the object's scale; what each axis means is in MeshShape
+    glm::vec3 size{1.0f};    // metres before the object's scale; what each axis means is in MeshShape
     glm::vec3 center{0.0f};  // where the shape's origin sits, object-local metres
-    glm::vec4 color{1.0f};  // RGBA 0..1; an alpha below 1 draws see-through
+    glm::vec4 color{1.0f};   // RGBA 0..1; an alpha below 1 draws see-through
     MaterialKind material = MaterialKind::Flat;
 };
 

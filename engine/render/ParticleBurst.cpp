@@ -35,13 +35,48 @@ struct StyleDefaults {
 StyleDefaults DefaultsOf(ParticleStyle style) {
     switch (style) {
         case ParticleStyle::Confetti:
-            return {160, 0.0f, {1, 1, 1, 1}, true, 4.0f, 9.0f, {0, 1, 0}, 40.0f, 0.22f, 0.35f, 1.2f, {0, 0, 0}, {2, 0, 2}};
+            return {.emitCount = 160,
+                    .emitRate = 0.0f,
+                    .color = {1, 1, 1, 1},
+                    .multicolor = true,
+                    .lifetime = 4.0f,
+                    .speed = 9.0f,
+                    .direction = {0, 1, 0},
+                    .spreadAngle = 40.0f,
+                    .size = 0.22f,
+                    .gravityScale = 0.35f,
+                    .drag = 1.2f,
+                    .areaCenter = {0, 0, 0},
+                    .areaSize = {2, 0, 2}};
         case ParticleStyle::Sparkle:
-            return {28, 0.0f, {1.0f, 0.84f, 0.25f, 1}, false, 0.8f, 3.5f, {0, 1, 0}, 70.0f, 0.18f, -0.15f, 2.0f,
-                    {0, 0, 0}, {0.6f, 0.6f, 0.6f}};
+            return {.emitCount = 28,
+                    .emitRate = 0.0f,
+                    .color = {1.0f, 0.84f, 0.25f, 1},
+                    .multicolor = false,
+                    .lifetime = 0.8f,
+                    .speed = 3.5f,
+                    .direction = {0, 1, 0},
+                    .spreadAngle = 70.0f,
+                    .size = 0.18f,
+                    .gravityScale = -0.15f,  // glints drift up
+                    .drag = 2.0f,
+                    .areaCenter = {0, 0, 0},
+                    .areaSize = {0.6f, 0.6f, 0.6f}};
         case ParticleStyle::Rain:
-            return {0, 1400.0f, {0.75f, 0.82f, 0.95f, 0.55f}, false, 1.1f, 22.0f, {0.08f, -1, 0.04f}, 2.0f, 0.03f, 0.0f,
-                    0.0f, {0, 12, 8}, {44, 2, 44}};
+            // A curtain falling in front of and around the camera it hangs under.
+            return {.emitCount = 0,
+                    .emitRate = 1400.0f,
+                    .color = {0.75f, 0.82f, 0.95f, 0.55f},
+                    .multicolor = false,
+                    .lifetime = 1.1f,
+                    .speed = 22.0f,
+                    .direction = {0.08f, -1, 0.04f},
+                    .spreadAngle = 2.0f,
+                    .size = 0.03f,
+                    .gravityScale = 0.0f,
+                    .drag = 0.0f,
+                    .areaCenter = {0, 12, 8},
+                    .areaSize = {44, 2, 44}};
     }
     return DefaultsOf(ParticleStyle::Confetti);
 }
@@ -58,7 +93,8 @@ constexpr std::array<glm::vec4, 6> kPalette{{
 
 }  // namespace
 
-ParticleBurst::ParticleBurst(ParticleStyle particleStyle) : style(particleStyle), random_(0x7061727469636c65ull) {
+ParticleBurst::ParticleBurst(ParticleStyle particleStyle)
+    : style(particleStyle), random_(0x7061727469636c65ull) {
     const StyleDefaults d = DefaultsOf(particleStyle);
     emitCount = d.emitCount;
     emitRate = d.emitRate;
@@ -92,13 +128,15 @@ void ParticleBurst::Emit(int count) {
     const int room = std::max(0, maxParticles - static_cast<int>(particles_.size()));
     count = std::min(count, room);
     for (int i = 0; i < count; ++i) {
-        const glm::vec3 local = areaCenter + areaSize * glm::vec3(random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f),
-                                                                  random_.Range(-0.5f, 0.5f));
+        const glm::vec3 local =
+            areaCenter + areaSize * glm::vec3(random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f),
+                                              random_.Range(-0.5f, 0.5f));
         Particle particle;
         particle.position = pose.TransformPoint(local);
         particle.velocity = RandomDirection() * speed * random_.Range(0.7f, 1.0f);
-        particle.color = multicolor ? kPalette[static_cast<size_t>(random_.Range(0, static_cast<int>(kPalette.size())))]
-                                    : color;
+        particle.color =
+            multicolor ? kPalette[static_cast<size_t>(random_.Range(0, static_cast<int>(kPalette.size())))]
+                       : color;
         particle.size = size * random_.Range(0.75f, 1.25f);
         particle.lifetime = lifetime * random_.Range(0.8f, 1.0f);
         particle.spin = random_.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
@@ -112,9 +150,13 @@ void ParticleBurst::Play() {
     Emit(emitCount);
 }
 
-void ParticleBurst::Stop() { emitting_ = false; }
+void ParticleBurst::Stop() {
+    emitting_ = false;
+}
 
-void ParticleBurst::Clear() { particles_.clear(); }
+void ParticleBurst::Clear() {
+    particles_.clear();
+}
 
 void ParticleBurst::OnEnable() {
     if (playOnEnable) Play();

@@ -21,21 +21,21 @@ public:
     explicit ParticleBurst(ParticleStyle style = ParticleStyle::Confetti);
 
     ParticleStyle style;
-    int emitCount;  // particles per burst
+    int emitCount;   // particles per burst
     float emitRate;  // particles per scaled second while playing; 0 for bursts only
     glm::vec4 color;
-    bool multicolor;  // each particle picks a bright colour of its own instead of `color`
-    float lifetime;  // scaled seconds
-    float speed;  // metres per second at emission
-    glm::vec3 direction;  // world-space direction of emission
-    float spreadAngle;  // degrees: emission leaves within this angle of `direction`
-    float size;  // metres across
-    float gravityScale;  // times 9.81 m/s^2 downwards
-    float drag;  // per second: the share of speed lost each second
-    glm::vec3 areaCenter;  // object-local metres: particles start in a box around here...
-    glm::vec3 areaSize;  // ...of this size (zero: at the point)
+    bool multicolor;           // each particle picks a bright colour of its own instead of `color`
+    float lifetime;            // scaled seconds
+    float speed;               // metres per second at emission
+    glm::vec3 direction;       // world-space direction of emission
+    float spreadAngle;         // degrees: emission leaves within this angle of `direction`
+    float size;                // metres across
+    float gravityScale;        // times 9.81 m/s^2 downwards
+    float drag;                // per second: the share of speed lost each second
+    glm::vec3 areaCenter;      // object-local metres: particles start in a box around here...
+    glm::vec3 areaSize;        // ...of this size (zero: at the point)
     bool playOnEnable = true;  // Play each time the component is enabled
-    int maxParticles = 4000;  // emission beyond this many live particles is dropped
+    int maxParticles = 4000;   // emission beyond this many live particles is dropped
 
     // Emits `count` particles now from the object's current pose.
     void Emit(int count);

@@ -39,15 +39,14 @@ engine::MeshRenderer& Draw(engine::GameObject& object, engine::MeshShape shape, 
 // The valley the tracks run above: a grass floor with trees and rocks on both sides, the same
 // for every level. Scenery only: nothing here collides.
 void BuildScenery(engine::World& world, engine::GameObject& environment) {
-    // The floor is laid in tiles so each stays a size the renderer handles like any other box.
+    // The valley floor on either side of the tracks, which are at most 80 m wide; laid in tiles a
+    // size the renderer handles like any other box, and none hidden under a track.
     constexpr float kTile = 100.0f;
-    for (int column = -2; column < 2; ++column) {
+    for (const float x : {-kTile * 0.9f, kTile * 0.9f}) {
         for (int row = -1; row < 4; ++row) {
             engine::GameObject& tile = world.CreateObject("ValleyFloor", &environment);
-            tile.transform.SetLocalPosition({(static_cast<float>(column) + 0.5f) * kTile, kValleyFloor - 0.5f,
-                                             (static_cast<float>(row) + 0.5f) * kTile});
-            Draw(tile, engine::MeshShape::Box, {kTile, 1.0f, kTile}, glm::vec4(1.0f),
-                 engine::MaterialKind::Grass);
+            tile.transform.SetLocalPosition({x, kValleyFloor - 0.5f, (static_cast<float>(row) + 0.5f) * kTile});
+            Draw(tile, engine::MeshShape::Box, {kTile, 1.0f, kTile}, glm::vec4(1.0f), engine::MaterialKind::Grass);
         }
     }
 

@@ -46,8 +46,13 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     ASSERT_TRUE(options);
     EXPECT_FALSE(options->headless);
     EXPECT_EQ(options->seed, 1u);
-    EXPECT_EQ(options->frames, 600);
+    EXPECT_FALSE(options->frames.has_value());
     EXPECT_EQ(options->firebaseDependency, trailbus::DependencyStatus::Available);
+
+    options = CommandLine::Parse({"--frames", "3", "--screenshot", "shot.png", "--fullscreen"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->screenshot, fs::path("shot.png"));
+    EXPECT_TRUE(options->fullscreen);
 }
 
 TEST(CommandLine, BadOptionsSayWhatIsWrong) {
@@ -61,6 +66,7 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
         {{"--frames", "ten"}, "--frames takes a whole number"},
         {{"--frames", "-5"}, "--frames takes a whole number"},
         {{"--firebase-dependency", "maybe"}, "available or unavailable, not 'maybe'"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;
@@ -208,8 +214,7 @@ TEST_F(TrailbusRun, EventsGoWhereToldAndFollowTheFirebaseAnswer) {
     fs::create_directories(data);
     fs::path events = folder->path() / "events.jsonl";
     fs::path logFile = folder->path() / "log.txt";
-    // Without --headless the run says that there is no window yet and runs headless all the same.
-    EXPECT_EQ(Run({"--data-dir", data.string(), "--frames", "30", "--events", events.string(), "--log",
+    EXPECT_EQ(Run({"--headless", "--data-dir", data.string(), "--frames", "30", "--events", events.string(), "--log",
                    logFile.string(), "--firebase-dependency", "unavailable"}),
               0);
     EXPECT_FALSE(fs::exists(data / "events.jsonl"));
@@ -217,7 +222,6 @@ TEST_F(TrailbusRun, EventsGoWhereToldAndFollowTheFirebaseAnswer) {
     EXPECT_EQ(ReadFile(events).find("set_analytics_collection"), std::string::npos);
     EXPECT_NE(ReadFile(logFile).find("Starting at 'GamePlay'"), std::string::npos);
     EXPECT_NE(ReadFile(logFile).find("Could not resolve all Firebase dependencies"), std::string::npos);
-    EXPECT_NE(out.str().find("desktop window is not built yet"), std::string::npos);
 }
 
 }  // namespace

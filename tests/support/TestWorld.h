@@ -37,13 +37,14 @@ public:
     void Frames(int count) { loop.RunFrames(count); }
     void Seconds(double seconds) { loop.RunSeconds(seconds); }
 
+    // Declared first: the world's teardown may still log into them.
+    std::vector<std::string> lines;
+    std::vector<std::string> errors;
+    std::vector<std::string> expectedErrors;
     Log log;
     std::unique_ptr<PrefsStore> prefs;
     World world;
     HeadlessLoop loop;
-    std::vector<std::string> lines;
-    std::vector<std::string> errors;
-    std::vector<std::string> expectedErrors;
 };
 
 }  // namespace engine::testing

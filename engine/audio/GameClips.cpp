@@ -1,0 +1,158 @@
+#include "engine/audio/GameClips.h"
+
+#include "engine/audio/SampleWriter.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 44100;
+
+AudioClipPtr MakeClick() {
+    SampleWriter w(kRate, 0.05f);
+    w.Note(0.0f, 0.04f, 1350.0f, 0.7f, {1.0f, 0.3f}, 0.001f, 0.01f, 90.0f);
+    w.Noise(0.0f, 0.012f, 0.4f, 0.8f, 200.0f, 3);
+    return w.Finish("click", false, 0.6f);
+}
+
+AudioClipPtr MakeTick() {
+    SampleWriter w(kRate, 0.025f);
+    w.Note(0.0f, 0.02f, 2400.0f, 1.0f, {1.0f}, 0.0005f, 0.008f, 160.0f);
+    return w.Finish("tick", false, 0.45f);
+}
+
+AudioClipPtr MakeCoin() {
+    SampleWriter w(kRate, 0.45f);
+    w.Note(0.0f, 0.09f, 987.8f, 0.8f, {1.0f, 0.0f, 0.25f}, 0.002f, 0.01f, 6.0f);
+    w.Note(0.08f, 0.37f, 1318.5f, 0.9f, {1.0f, 0.0f, 0.25f}, 0.002f, 0.15f, 7.0f);
+    return w.Finish("coin", false, 0.6f);
+}
+
+AudioClipPtr MakeEngineHum() {
+    // Whole numbers of cycles in one second, so the loop joins without a seam.
+    SampleWriter w(kRate, 1.0f);
+    w.Note(0.0f, 1.0f, 46.0f, 1.0f, {1.0f, 0.7f, 0.45f, 0.3f, 0.2f, 0.12f}, 0.0f, 0.0f);
+    w.Note(0.0f, 1.0f, 23.0f, 0.35f, {1.0f}, 0.0f, 0.0f);  // the firing pulse under it
+    w.Note(0.0f, 1.0f, 138.0f, 0.12f, {1.0f, 0.5f}, 0.0f, 0.0f);
+    return w.Finish("engine hum", true, 0.5f);
+}
+
+AudioClipPtr MakeHorn() {
+    SampleWriter w(kRate, 0.9f);
+    for (float pitch : {349.2f, 440.0f})
+        w.Note(0.0f, 0.85f, pitch, 0.5f, {1.0f, 0.5f, 0.33f, 0.25f, 0.2f, 0.16f}, 0.02f, 0.08f);
+    return w.Finish("horn", false, 0.7f);
+}
+
+AudioClipPtr MakeRain() {
+    SampleWriter w(kRate, 4.0f);
+    w.Noise(0.0f, 4.0f, 0.6f, 0.35f, 0.0f, 11, 0.0f, 0.0f);
+    w.Noise(0.0f, 4.0f, 0.25f, 0.9f, 0.0f, 12, 0.0f, 0.0f);
+    // Scattered drops on the roof.
+    for (int i = 0; i < 60; ++i) {
+        const float at = static_cast<float>((i * 7919) % 3970) / 1000.0f;
+        w.Noise(at, 0.02f, 0.5f, 0.7f, 180.0f, 100 + static_cast<uint64_t>(i));
+    }
+    return w.Finish("rain", true, 0.35f);
+}
+
+AudioClipPtr MakeThunder() {
+    SampleWriter w(kRate, 3.5f);
+    w.Noise(0.0f, 0.25f, 1.0f, 0.9f, 14.0f, 21);               // the crack
+    w.Noise(0.05f, 3.4f, 0.9f, 0.04f, 1.1f, 22, 0.15f, 0.6f);  // the rumble
+    w.Noise(0.6f, 2.0f, 0.5f, 0.02f, 1.4f, 23, 0.3f, 0.6f);
+    return w.Finish("thunder", false, 0.9f);
+}
+
+AudioClipPtr MakeDoor() {
+    SampleWriter w(kRate, 1.0f);
+    w.Noise(0.0f, 0.75f, 0.7f, 0.95f, 3.0f, 31, 0.03f, 0.1f);  // the air escaping
+    w.Glide(0.72f, 0.12f, 140.0f, 55.0f, 0.9f);                // the door coming to rest
+    w.Noise(0.72f, 0.05f, 0.4f, 0.3f, 60.0f, 32);
+    return w.Finish("door", false, 0.7f);
+}
+
+AudioClipPtr MakeFuelPump() {
+    SampleWriter w(kRate, 1.0f);
+    w.Note(0.0f, 1.0f, 120.0f, 0.6f, {1.0f, 0.4f, 0.2f}, 0.0f, 0.0f);
+    w.Note(0.0f, 1.0f, 360.0f, 0.15f, {1.0f}, 0.0f, 0.0f);
+    for (int i = 0; i < 4; ++i)
+        w.Noise(0.25f * static_cast<float>(i), 0.03f, 0.3f, 0.6f, 80.0f, 40 + static_cast<uint64_t>(i));
+    return w.Finish("fuel pump", true, 0.4f);
+}
+
+AudioClipPtr MakeBubble() {
+    SampleWriter w(kRate, 0.18f);
+    w.Glide(0.0f, 0.16f, 280.0f, 950.0f, 1.0f);
+    return w.Finish("bubble", false, 0.6f);
+}
+
+AudioClipPtr MakeShutter() {
+    SampleWriter w(kRate, 0.2f);
+    w.Noise(0.0f, 0.025f, 1.0f, 0.85f, 120.0f, 51);
+    w.Noise(0.09f, 0.035f, 0.8f, 0.7f, 90.0f, 52);
+    return w.Finish("shutter", false, 0.7f);
+}
+
+AudioClipPtr MakeFanfare() {
+    SampleWriter w(kRate, 2.0f);
+    const std::initializer_list<float> brass{1.0f, 0.6f, 0.45f, 0.3f, 0.2f};
+    const float notes[] = {523.3f, 659.3f, 784.0f};
+    for (int i = 0; i < 3; ++i)
+        w.Note(0.14f * static_cast<float>(i), 0.16f, notes[i], 0.7f, brass, 0.01f, 0.04f);
+    for (float pitch : {523.3f, 659.3f, 784.0f, 1046.5f})
+        w.Note(0.44f, 1.5f, pitch, 0.45f, brass, 0.02f, 0.6f, 0.6f);
+    return w.Finish("fanfare", false, 0.75f);
+}
+
+}  // namespace
+
+AudioClipPtr GameClips::Click() {
+    static const AudioClipPtr clip = MakeClick();
+    return clip;
+}
+AudioClipPtr GameClips::Tick() {
+    static const AudioClipPtr clip = MakeTick();
+    return clip;
+}
+AudioClipPtr GameClips::Coin() {
+    static const AudioClipPtr clip = MakeCoin();
+    return clip;
+}
+AudioClipPtr GameClips::EngineHum() {
+    static const AudioClipPtr clip = MakeEngineHum();
+    return clip;
+}
+AudioClipPtr GameClips::Horn() {
+    static const AudioClipPtr clip = MakeHorn();
+    return clip;
+}
+AudioClipPtr GameClips::Rain() {
+    static const AudioClipPtr clip = MakeRain();
+    return clip;
+}
+AudioClipPtr GameClips::Thunder() {
+    static const AudioClipPtr clip = MakeThunder();
+    return clip;
+}
+AudioClipPtr GameClips::Door() {
+    static const AudioClipPtr clip = MakeDoor();
+    return clip;
+}
+AudioClipPtr GameClips::FuelPump() {
+    static const AudioClipPtr clip = MakeFuelPump();
+    return clip;
+}
+AudioClipPtr GameClips::Bubble() {
+    static const AudioClipPtr clip = MakeBubble();
+    return clip;
+}
+AudioClipPtr GameClips::Shutter() {
+    static const AudioClipPtr clip = MakeShutter();
+    return clip;
+}
+AudioClipPtr GameClips::Fanfare() {
+    static const AudioClipPtr clip = MakeFanfare();
+    return clip;
+}
+
+}  // namespace engine

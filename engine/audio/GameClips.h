@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// The game's sound effects, made in code so that no sound files are needed. Each is built once, on
+// first use, and shared after that. The loops (engine hum, rain, fuel pump) repeat without a seam;
+// the engine hum is meant to be played with a pitch that follows the bus's speed (about 0.7 at a
+// standstill up to 2 at top speed).
+class GameClips {
+public:
+    static AudioClipPtr Click();      // a UI button
+    static AudioClipPtr Tick();       // a countdown or typing tick
+    static AudioClipPtr Coin();       // a coin picked up
+    static AudioClipPtr EngineHum();  // loop
+    static AudioClipPtr Horn();
+    static AudioClipPtr Rain();  // loop
+    static AudioClipPtr Thunder();
+    static AudioClipPtr Door();      // the bus's pneumatic door
+    static AudioClipPtr FuelPump();  // loop
+    static AudioClipPtr Bubble();    // a splash into water
+    static AudioClipPtr Shutter();   // a camera taking a photo
+    static AudioClipPtr Fanfare();   // a level won
+};
+
+}  // namespace engine

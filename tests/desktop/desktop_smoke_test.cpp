@@ -1,0 +1,216 @@
+// Opens the real window (under xvfb-run in CI), draws frames, reads the screenshot back and
+// clicks with synthesized SDL mouse events.
+#include "DemoScene.h"
+
+#include "engine/backends/desktop/DesktopLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/state/GameContext.h"
+#include "game/ui/UIManagerObject.h"
+#include "scenes/GamePlayScene.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace desktop_testing {
+namespace {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+
+    glm::vec3 At(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+        return glm::vec3(rgb[i], rgb[i + 1], rgb[i + 2]) / 255.0f;
+    }
+    // Distinct colours at 5 bits per channel: a blank or single-colour frame has a handful.
+    size_t DistinctColours() const {
+        std::set<int> colours;
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+            colours.insert((rgb[i] >> 3) << 10 | (rgb[i + 1] >> 3) << 5 | (rgb[i + 2] >> 3));
+        return colours.size();
+    }
+};
+
+Picture ReadPng(const std::filesystem::path& file) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 3);
+    if (!data) return picture;
+    picture.rgb.assign(data,
+                       data + static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3);
+    stbi_image_free(data);
+    return picture;
+}
+
+std::filesystem::path ShotsFolder() {
+    if (const char* folder = std::getenv("DESKTOP_SMOKE_SHOTS")) return folder;
+    return std::filesystem::temp_directory_path() / "trailbus-desktop-smoke";
+}
+
+class DesktopSmoke : public ::testing::Test {
+protected:
+    DesktopSmoke() : prefs_(engine::PrefsStore::InMemory(log_)), world_(log_, *prefs_) {
+        log_.AddSink(
+            [this](engine::LogLevel level, std::string_view line) {
+                if (level == engine::LogLevel::Error) errors_.emplace_back(line);
+            },
+            true);
+        options_.fixedFrameSeconds = 1.0 / 60.0;
+        options_.paced = false;
+    }
+    ~DesktopSmoke() override {
+        for (const std::string& error : errors_) ADD_FAILURE() << "error log: " << error;
+    }
+
+    void Frames(engine::DesktopLoop& loop, int count) {
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(loop.RunFrame());
+    }
+
+    Picture Shot(engine::DesktopLoop& loop, const std::string& name) {
+        const std::filesystem::path file = ShotsFolder() / name;
+        loop.RequestScreenshot(file);
+        EXPECT_TRUE(loop.RunFrame());
+        EXPECT_TRUE(loop.lastScreenshotWritten()) << file;
+        return ReadPng(file);
+    }
+
+    // The mouse moves to a reference point, presses and lets go there, a frame apart.
+    void Click(engine::DesktopLoop& loop, glm::vec2 reference) {
+        const glm::vec2 window = reference * glm::vec2(loop.windowSize()) / engine::Canvas::kReferenceSize;
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = loop.windowId();
+        event.motion.x = static_cast<int>(window.x);
+        event.motion.y = static_cast<int>(window.y);
+        SDL_PushEvent(&event);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            event = SDL_Event{};
+            event.type = type;
+            event.button.windowID = loop.windowId();
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = static_cast<int>(window.x);
+            event.button.y = static_cast<int>(window.y);
+            SDL_PushEvent(&event);
+            Frames(loop, 1);
+        }
+    }
+
+    engine::Log log_;
+    std::unique_ptr<engine::PrefsStore> prefs_;
+    engine::World world_;
+    engine::DesktopOptions options_;
+    std::vector<std::string> errors_;
+};
+
+TEST_F(DesktopSmoke, TheDemoSceneDrawsItsHudAndItsButtonAnswersAClick) {
+    DemoScene::Build(world_);
+    engine::DesktopLoop loop(world_, options_);
+    ASSERT_TRUE(loop.Open());
+    Frames(loop, 20);
+
+    const Picture before = Shot(loop, "demo.png");
+    ASSERT_EQ(before.width, 1280);
+    ASSERT_EQ(before.height, 720);
+    EXPECT_GT(before.DistinctColours(), 500u) << "the frame looks blank";
+    // Inside the HUD panel, below its title's letters.
+    const glm::vec2 inPanel = DemoScene::kPanelTopLeft + glm::vec2(12.0f, DemoScene::kPanelSize.y - 10.0f);
+    const glm::vec3 panel = before.At(static_cast<int>(inPanel.x), static_cast<int>(inPanel.y));
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(panel[c], DemoScene::kPanelColor[c], 0.03f) << "channel " << c;
+    // The sky above the horizon is bluer than it is red.
+    const glm::vec3 sky = before.At(900, 40);
+    EXPECT_GT(sky.b, sky.r + 0.1f);
+
+    engine::Text* title = world_.Find("Canvas/InfoPanel/Title")->GetComponent<engine::Text>();
+    ASSERT_EQ(title->text, DemoScene::kTitle);
+    Click(loop, DemoScene::kButtonCenter);
+    EXPECT_EQ(title->text, DemoScene::kPressedTitle);
+    Shot(loop, "demo-pressed.png");
+}
+
+TEST_F(DesktopSmoke, AClickBesideTheButtonChangesNothing) {
+    DemoScene::Build(world_);
+    engine::DesktopLoop loop(world_, options_);
+    ASSERT_TRUE(loop.Open());
+    Frames(loop, 2);
+    Click(loop, DemoScene::kButtonCenter - glm::vec2(DemoScene::kButtonSize.x, 0.0f));
+    EXPECT_EQ(world_.Find("Canvas/InfoPanel/Title")->GetComponent<engine::Text>()->text, DemoScene::kTitle);
+}
+
+TEST_F(DesktopSmoke, RunWritesTheScreenshotOfItsLastFrame) {
+    DemoScene::Build(world_);
+    options_.frames = 3;
+    options_.screenshot = ShotsFolder() / "run-last-frame.png";
+    std::filesystem::remove(*options_.screenshot);
+    engine::DesktopLoop loop(world_, options_);
+    EXPECT_EQ(loop.Run(), 0);
+    EXPECT_EQ(loop.framesRun(), 3);
+    EXPECT_EQ(ReadPng(*options_.screenshot).width, 1280);
+}
+
+TEST_F(DesktopSmoke, GamePlayShowsItsHudAndThePauseButtonOpensThePauseMenu) {
+    trailbus::GameContext::Scope context(world_);
+    world_.scenes().Register("GamePlay", trailbus::GamePlayScene::MakeBuilder());
+    world_.scenes().LoadScene("GamePlay");
+    engine::DesktopLoop loop(world_, options_);
+    ASSERT_TRUE(loop.Open());
+    Frames(loop, 200);  // the objective has been shown and the driving controls are up
+
+    const Picture hud = Shot(loop, "gameplay.png");
+    EXPECT_GT(hud.DistinctColours(), 100u) << "the frame looks blank";
+    // The lower half of the pause button in the top-right corner (its upper half carries a gloss).
+    const glm::vec3 pause = hud.At(1190, 98);
+    const glm::vec3 buttonColour{0.15f, 0.45f, 0.85f};
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pause[c], buttonColour[c], 0.04f) << "channel " << c;
+
+    ASSERT_EQ(world_.Find("HUDCanvas/pauseMenu"), nullptr);
+    Click(loop, {1215.0f, 65.0f});
+    EXPECT_NE(world_.Find("HUDCanvas/pauseMenu"), nullptr) << "the pause menu is shown";
+    Shot(loop, "gameplay-paused.png");
+}
+
+TEST_F(DesktopSmoke, GamePlaysCompletePanelIsDrawnOverTheLevel) {
+    trailbus::GameContext::Scope context(world_);
+    world_.scenes().Register("GamePlay", trailbus::GamePlayScene::MakeBuilder());
+    world_.scenes().LoadScene("GamePlay");
+    engine::DesktopLoop loop(world_, options_);
+    ASSERT_TRUE(loop.Open());
+    Frames(loop, 200);
+    ASSERT_NE(trailbus::UIManagerObject::instance, nullptr);
+    trailbus::UIManagerObject::instance->ShowLevelCompleteAfter(0.5f);
+    Frames(loop, 60);
+    Shot(loop, "gameplay-won.png");  // the finish camera and the banner
+    Frames(loop, 180);
+    ASSERT_NE(world_.Find("HUDCanvas/levelCompleteMenu"), nullptr);
+    const Picture complete = Shot(loop, "gameplay-complete.png");
+    EXPECT_GT(complete.DistinctColours(), 100u);
+    // The middle of the panel, between its title and its buttons, has the panel's dark colour.
+    const glm::vec3 middle = complete.At(640, 420);
+    EXPECT_LT(middle.r + middle.g + middle.b, 0.9f);
+}
+
+}  // namespace
+}  // namespace desktop_testing

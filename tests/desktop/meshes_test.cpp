@@ -1,0 +1,106 @@
+#include "engine/backends/desktop/ShapeMeshes.h"
+#include "engine/backends/desktop/TerrainMesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/HeightfieldCollider.h"
+
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace engine::testing {
+namespace {
+
+constexpr MeshShape kLast = MeshShape::Coin;
+
+struct Extent {
+    glm::vec3 min{1e9f};
+    glm::vec3 max{-1e9f};
+};
+
+Extent ExtentOf(const MeshData& mesh) {
+    Extent e;
+    for (const MeshVertex& v : mesh.vertices) {
+        e.min = glm::min(e.min, v.position);
+        e.max = glm::max(e.max, v.position);
+    }
+    return e;
+}
+
+// Centred shapes fill the unit cube around the origin; models stand on the origin inside it.
+bool Standing(MeshShape shape) {
+    return shape >= MeshShape::Bus && shape != MeshShape::Wheel && shape != MeshShape::Arrow &&
+           shape != MeshShape::Coin;
+}
+
+TEST(DesktopMeshes, EveryShapeFitsItsUnitBoxAndItsFacesMatchTheirWinding) {
+    for (int i = 0; i <= static_cast<int>(kLast); ++i) {
+        const auto shape = static_cast<MeshShape>(i);
+        if (shape == MeshShape::Heightfield) continue;
+        SCOPED_TRACE(i);
+        const MeshData mesh = ShapeMeshes::Build(shape);
+        ASSERT_FALSE(mesh.vertices.empty());
+        ASSERT_EQ(mesh.vertices.size() % 3, 0u);
+        for (size_t t = 0; t < mesh.vertices.size(); t += 3) {
+            const MeshVertex& a = mesh.vertices[t];
+            const MeshVertex& b = mesh.vertices[t + 1];
+            const MeshVertex& c = mesh.vertices[t + 2];
+            // The renderer culls by winding, so the winding must agree with the normal it lights by.
+            const glm::vec3 winding =
+                glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
+            ASSERT_NEAR(glm::length(a.normal), 1.0f, 1e-4f);
+            ASSERT_GT(glm::dot(winding, a.normal), 0.999f);
+        }
+        const Extent e = ExtentOf(mesh);
+        // A little room for details that stand proud of the body (mirrors, arms, a gate's posts).
+        const glm::vec3 low = Standing(shape) ? glm::vec3(-0.56f, -0.05f, -0.56f) : glm::vec3(-0.56f);
+        const glm::vec3 high = Standing(shape) ? glm::vec3(0.56f, 1.0f + 1e-4f, 0.56f) : glm::vec3(0.56f);
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(e.min, low)) && glm::all(glm::lessThanEqual(e.max, high)))
+            << "extent (" << e.min.x << ", " << e.min.y << ", " << e.min.z << ") .. (" << e.max.x << ", "
+            << e.max.y << ", " << e.max.z << ")";
+        if (Standing(shape)) {
+            EXPECT_NEAR(e.min.y, 0.0f, 0.05f) << "stands on the origin";
+        }
+    }
+}
+
+TEST(DesktopMeshes, ClosedPrimitivesShowTheirFacesOutwards) {
+    for (const MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Cone}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        const MeshData mesh = ShapeMeshes::Build(shape);
+        for (size_t t = 0; t < mesh.vertices.size(); t += 3) {
+            const glm::vec3 middle =
+                (mesh.vertices[t].position + mesh.vertices[t + 1].position + mesh.vertices[t + 2].position) /
+                3.0f;
+            ASSERT_GT(glm::dot(mesh.vertices[t].normal, middle), 0.0f);
+        }
+        const Extent e = ExtentOf(mesh);
+        EXPECT_NEAR(e.max.y - e.min.y, 1.0f, 1e-4f);
+        EXPECT_NEAR(e.max.x - e.min.x, 1.0f, 0.02f);
+    }
+}
+
+TEST(DesktopMeshes, TerrainFollowsItsGridAndFacesUp) {
+    TestWorld w;
+    HeightfieldCollider& field = w.world.CreateObject("Terrain").AddComponent<HeightfieldCollider>();
+    field.columns = 3;
+    field.rows = 2;
+    field.cellSize = 2.0f;
+    field.heights = {0.0f, 1.0f, 0.0f, 0.5f, 2.0f, 0.5f};
+
+    const MeshData mesh = TerrainMesh::Build(field, glm::vec3(1.0f));
+    ASSERT_EQ(mesh.triangleCount(), 4u);  // two cells of two triangles
+    const Extent e = ExtentOf(mesh);
+    EXPECT_EQ(e.max, glm::vec3(4.0f, 2.0f, 2.0f));
+    EXPECT_EQ(e.min, glm::vec3(0.0f));
+    for (const MeshVertex& v : mesh.vertices) EXPECT_GT(v.normal.y, 0.0f);
+
+    field.heights.pop_back();
+    EXPECT_TRUE(TerrainMesh::Build(field, glm::vec3(1.0f)).vertices.empty())
+        << "too few heights for the grid";
+}
+
+}  // namespace
+}  // namespace engine::testing
