@@ -2,13 +2,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
+#include "engine/audio/GameClips.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleEngineSound.h"
 #include "engine/vehicle/VehiclePlayerInput.h"
 #include "engine/vehicle/VehicleVisualEffects.h"
 #include "game/vehicle/LookAtTargetController.h"
@@ -99,10 +100,13 @@ void BusFactory::AddVehicleKit(engine::World& world, engine::GameObject& root, c
     root.AddComponent<engine::VehicleVisualEffects>();
 
     auto& engineSound = root.AddComponent<engine::AudioSource>();
-    engineSound.clip = engine::ClipSynth::Tone("engine", 55.0f, 2.0f, 0.3f);
+    engineSound.clip = engine::GameClips::EngineHum();
     engineSound.loop = true;
     engineSound.playOnAwake = true;
     engineSound.spatial = true;
+    auto& hum = root.AddComponent<engine::VehicleEngineSound>();
+    hum.vehicle = vehicle;
+    hum.source = engineSound;
 }
 
 void BusFactory::AddProperties(engine::World& world, engine::GameObject& root, const BusDefinition& bus) {
