@@ -7,7 +7,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleEngineSound.h"
 #include "engine/vehicle/VehiclePlayerInput.h"
@@ -15,6 +14,7 @@
 #include "game/vehicle/LookAtTargetController.h"
 #include "game/vehicle/VehicleProperties.h"
 #include "game/vehicle/VehicleViewConfig.h"
+#include "scenes/gameplay/AddMeshRenderer.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -26,16 +26,6 @@ namespace {
 constexpr glm::vec4 kTyre{0.12f, 0.12f, 0.13f, 1.0f};
 constexpr glm::vec4 kArrowGreen{0.25f, 0.95f, 0.35f, 1.0f};
 constexpr float kTyreWidth = 0.4f;
-
-engine::MeshRenderer& Draw(engine::GameObject& object, engine::MeshShape shape, glm::vec3 size,
-                           glm::vec4 color, engine::MaterialKind material = engine::MaterialKind::Flat) {
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.shape = shape;
-    renderer.size = size;
-    renderer.color = color;
-    renderer.material = material;
-    return renderer;
-}
 
 engine::GameObject& Part(engine::World& world, engine::GameObject& root, const std::string& name,
                          glm::vec3 position, bool active = true) {
@@ -78,11 +68,11 @@ void BusFactory::AddVehicleKit(engine::World& world, engine::GameObject& root, c
 
     auto& vehicle = root.AddComponent<engine::VehicleController>();
     vehicle.wheels = bus.wheels;
-    Draw(root, engine::MeshShape::Bus, bus.size, glm::vec4(bus.color, 1.0f));
+    AddMeshRenderer(root, engine::MeshShape::Bus, bus.size, glm::vec4(bus.color, 1.0f));
     for (size_t i = 0; i < vehicle.wheels.size(); ++i) {
         engine::GameObject& wheel = Part(world, root, fmt::format("Wheel{}", i), bus.wheels[i].position);
         const float diameter = 2.0f * bus.wheels[i].radius;
-        Draw(wheel, engine::MeshShape::Wheel, {kTyreWidth, diameter, diameter}, kTyre);
+        AddMeshRenderer(wheel, engine::MeshShape::Wheel, {kTyreWidth, diameter, diameter}, kTyre);
         vehicle.wheels[i].visual = wheel;
     }
     const float force = bus.maxMotorForce;
@@ -116,7 +106,8 @@ void BusFactory::AddProperties(engine::World& world, engine::GameObject& root, c
 
     engine::GameObject& arrow = Part(world, root, "Arrow", bus.arrowPosition);
     arrow.AddComponent<LookAtTargetController>();
-    Draw(arrow, engine::MeshShape::Arrow, {1.2f, 0.4f, 1.8f}, kArrowGreen, engine::MaterialKind::Glow);
+    AddMeshRenderer(arrow, engine::MeshShape::Arrow, {1.2f, 0.4f, 1.8f}, kArrowGreen,
+                    engine::MaterialKind::Glow);
     properties.Arrow = arrow;
 
     engine::GameObject& door = Part(world, root, "DoorAnimated", bus.doorPosition);

@@ -1,8 +1,7 @@
 #include "scenes/gameplay/LevelObjectLooks.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/render/MeshRenderer.h"
+#include "scenes/gameplay/AddMeshRenderer.h"
 
 namespace trailbus {
 
@@ -19,17 +18,6 @@ constexpr glm::vec4 kConcrete{0.62f, 0.62f, 0.64f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f};
 constexpr float kPatchThickness = 0.05f;  // mud and water stand this much above the ground
 
-engine::MeshRenderer& Draw(engine::GameObject& node, MeshShape shape, glm::vec3 size, glm::vec4 color,
-                           MaterialKind material = MaterialKind::Flat, glm::vec3 center = glm::vec3(0.0f)) {
-    auto& renderer = node.AddComponent<engine::MeshRenderer>();
-    renderer.shape = shape;
-    renderer.size = size;
-    renderer.color = color;
-    renderer.material = material;
-    renderer.center = center;
-    return renderer;
-}
-
 MaterialKind Surface(const std::string& material) {
     if (material == "road") return MaterialKind::Road;
     if (material == "dirt") return MaterialKind::Dirt;
@@ -39,26 +27,26 @@ MaterialKind Surface(const std::string& material) {
 
 // A thin slab on the ground at the bottom of a trigger volume of `size`.
 void GroundPatch(engine::GameObject& node, glm::vec3 size, MaterialKind material) {
-    Draw(node, MeshShape::Box, {size.x, kPatchThickness, size.z}, kWhite, material,
-         {0.0f, -size.y * 0.5f + kPatchThickness * 0.5f, 0.0f});
+    AddMeshRenderer(node, MeshShape::Box, {size.x, kPatchThickness, size.z}, kWhite, material,
+                    {0.0f, -size.y * 0.5f + kPatchThickness * 0.5f, 0.0f});
 }
 
 void Terrain(engine::GameObject& node, const LevelObjectDefinition& object) {
     if (object.shape == TerrainShape::Heightfield) {
         if (engine::GameObject* grid = node.Find("Heightfield"))
-            Draw(*grid, MeshShape::Heightfield, glm::vec3(1.0f), kWhite, Surface(object.material));
+            AddMeshRenderer(*grid, MeshShape::Heightfield, glm::vec3(1.0f), kWhite, Surface(object.material));
         return;
     }
-    Draw(node, MeshShape::Box, object.size, kWhite, Surface(object.material));
+    AddMeshRenderer(node, MeshShape::Box, object.size, kWhite, Surface(object.material));
 }
 
 void Finish(engine::GameObject& node, const LevelObjectDefinition& object) {
     if (engine::GameObject* arrow = node.Find("Arrow"))
-        Draw(*arrow, MeshShape::Arrow, {1.5f, 0.5f, 2.0f}, kFinishGreen, MaterialKind::Glow);
+        AddMeshRenderer(*arrow, MeshShape::Arrow, {1.5f, 0.5f, 2.0f}, kFinishGreen, MaterialKind::Glow);
     if (engine::GameObject* model = node.Find("Model")) {
         // The gate stands on the ground across the finish, the volume's centre being above it.
         model->transform.SetLocalPosition({0.0f, -object.size.y * 0.5f, 0.0f});
-        Draw(*model, MeshShape::Gate, {object.size.x + 1.0f, object.size.y + 1.5f, 0.6f}, kWhite);
+        AddMeshRenderer(*model, MeshShape::Gate, {object.size.x + 1.0f, object.size.y + 1.5f, 0.6f}, kWhite);
     }
 }
 
@@ -67,10 +55,10 @@ void Tunnel(engine::GameObject& node, const LevelObjectDefinition& object) {
     const float wall = 0.5f;
     for (const char* side : {"LeftWall", "RightWall"}) {
         if (engine::GameObject* part = node.Find(side))
-            Draw(*part, MeshShape::Box, {wall, size.y, size.z}, kConcrete);
+            AddMeshRenderer(*part, MeshShape::Box, {wall, size.y, size.z}, kConcrete);
     }
     if (engine::GameObject* roof = node.Find("Roof"))
-        Draw(*roof, MeshShape::Box, {size.x + 2.0f * wall, wall, size.z}, kConcrete);
+        AddMeshRenderer(*roof, MeshShape::Box, {size.x + 2.0f * wall, wall, size.z}, kConcrete);
 }
 
 }  // namespace
@@ -87,11 +75,11 @@ void LevelObjectLooks::Dress(engine::GameObject& node, const LevelObjectDefiniti
             Tunnel(node, object);
             break;
         case LevelObjectKind::Coin:
-            Draw(node, MeshShape::Coin, {1.0f, 1.0f, 0.15f}, kCoinGold);
+            AddMeshRenderer(node, MeshShape::Coin, {1.0f, 1.0f, 0.15f}, kCoinGold);
             break;
         case LevelObjectKind::Cone:
-            Draw(node, MeshShape::TrafficCone, object.size, kConeOrange, MaterialKind::Flat,
-                 {0.0f, -object.size.y * 0.5f, 0.0f});
+            AddMeshRenderer(node, MeshShape::TrafficCone, object.size, kConeOrange, MaterialKind::Flat,
+                            {0.0f, -object.size.y * 0.5f, 0.0f});
             break;
         case LevelObjectKind::Mud:
             GroundPatch(node, object.size, MaterialKind::Mud);
@@ -100,8 +88,8 @@ void LevelObjectLooks::Dress(engine::GameObject& node, const LevelObjectDefiniti
             GroundPatch(node, object.size, MaterialKind::Water);
             break;
         case LevelObjectKind::Boost:
-            Draw(node, MeshShape::Arrow, {2.0f, 0.2f, 3.0f}, kBoostCyan, MaterialKind::Glow,
-                 {0.0f, -object.size.y * 0.5f + 0.1f, 0.0f});
+            AddMeshRenderer(node, MeshShape::Arrow, {2.0f, 0.2f, 3.0f}, kBoostCyan, MaterialKind::Glow,
+                            {0.0f, -object.size.y * 0.5f + 0.1f, 0.0f});
             break;
         case LevelObjectKind::StartPoint:
         case LevelObjectKind::FallZone:

@@ -6,11 +6,11 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderSettings.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/vehicle/VehicleCameraController.h"
+#include "scenes/gameplay/AddMeshRenderer.h"
 
 namespace trailbus {
 
@@ -26,16 +26,6 @@ engine::GameObject& Inactive(engine::World& world, const char* name, engine::Gam
     return object;
 }
 
-engine::MeshRenderer& Draw(engine::GameObject& object, engine::MeshShape shape, glm::vec3 size,
-                           glm::vec4 color, engine::MaterialKind material = engine::MaterialKind::Flat) {
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.shape = shape;
-    renderer.size = size;
-    renderer.color = color;
-    renderer.material = material;
-    return renderer;
-}
-
 // The valley the tracks run above: a grass floor with trees and rocks on both sides, the same
 // for every level. Scenery only: nothing here collides.
 void BuildScenery(engine::World& world, engine::GameObject& environment) {
@@ -45,8 +35,10 @@ void BuildScenery(engine::World& world, engine::GameObject& environment) {
     for (const float x : {-kTile * 0.9f, kTile * 0.9f}) {
         for (int row = -1; row < 4; ++row) {
             engine::GameObject& tile = world.CreateObject("ValleyFloor", &environment);
-            tile.transform.SetLocalPosition({x, kValleyFloor - 0.5f, (static_cast<float>(row) + 0.5f) * kTile});
-            Draw(tile, engine::MeshShape::Box, {kTile, 1.0f, kTile}, glm::vec4(1.0f), engine::MaterialKind::Grass);
+            tile.transform.SetLocalPosition(
+                {x, kValleyFloor - 0.5f, (static_cast<float>(row) + 0.5f) * kTile});
+            AddMeshRenderer(tile, engine::MeshShape::Box, {kTile, 1.0f, kTile}, glm::vec4(1.0f),
+                            engine::MaterialKind::Grass);
         }
     }
 
@@ -61,10 +53,11 @@ void BuildScenery(engine::World& world, engine::GameObject& environment) {
         tree.transform.SetEulerAngles({0.0f, random.Range(0.0f, 360.0f), 0.0f});
         const float scale = random.Range(0.8f, 1.4f);
         if (rock) {
-            Draw(tree, engine::MeshShape::Rock, glm::vec3(3.0f * scale), {0.55f, 0.53f, 0.5f, 1.0f});
+            AddMeshRenderer(tree, engine::MeshShape::Rock, glm::vec3(3.0f * scale),
+                            {0.55f, 0.53f, 0.5f, 1.0f});
         } else {
-            Draw(tree, engine::MeshShape::Tree, {5.0f * scale, 12.0f * scale, 5.0f * scale},
-                 {0.25f, 0.55f, 0.25f, 1.0f});
+            AddMeshRenderer(tree, engine::MeshShape::Tree, {5.0f * scale, 12.0f * scale, 5.0f * scale},
+                            {0.25f, 0.55f, 0.25f, 1.0f});
         }
     }
 }
