@@ -69,7 +69,6 @@ private:
     friend class ComponentLifecycle;
     friend class DelayedCalls;
     friend class RoutineScheduler;
-    friend class TriggerDispatch;
 
     GameObject* owner_ = nullptr;
     uint8_t frameCallbacks_ = 0;  // which of FixedUpdate/Update/LateUpdate the type overrides

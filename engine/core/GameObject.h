@@ -103,7 +103,6 @@ public:
 
 private:
     friend class World;
-    friend class ComponentLifecycle;
 
     void Attach(std::unique_ptr<Component> component, uint8_t frameCallbacks);
 

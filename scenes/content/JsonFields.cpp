@@ -125,13 +125,7 @@ glm::vec3 JsonFields::Vec3(std::string_view key, glm::vec3 fallback) {
 }
 
 glm::vec3 JsonFields::Size(std::string_view key, glm::vec3 fallback) {
-    const nlohmann::json* value = Take(key);
-    if (!value) return fallback;
-    glm::vec3 result;
-    if (!ToVec3(*value, result)) {
-        Fail(key, "expected 3 numbers");
-        return fallback;
-    }
+    const glm::vec3 result = Vec3(key, fallback);
     if (!(result.x > 0.0f && result.y > 0.0f && result.z > 0.0f)) {
         Fail(key, "expected 3 numbers greater than 0");
         return fallback;

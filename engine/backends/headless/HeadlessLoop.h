@@ -18,7 +18,6 @@ public:
     void RunSeconds(double seconds) { RunFrames(FramesFor(seconds)); }
     // The number of whole frames that cover `seconds` of real time.
     int FramesFor(double seconds) const;
-    double frameSeconds() const { return frameSeconds_; }
 
 private:
     World& world_;
