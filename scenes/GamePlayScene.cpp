@@ -7,7 +7,7 @@
 #include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
 #include "game/ui/UIManagerObject.h"
-#include "scenes/content/ContentLoader.h"
+#include "definitions/ContentLoader.h"
 #include "scenes/gameplay/BusFactory.h"
 #include "scenes/gameplay/HudBuilder.h"
 #include "scenes/gameplay/LevelFactory.h"

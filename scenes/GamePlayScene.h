@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/SceneManager.h"
-#include "scenes/content/GameContent.h"
+#include "definitions/GameContent.h"
 
 #include <filesystem>
 

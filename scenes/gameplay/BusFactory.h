@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/content/BusDefinition.h"
+#include "definitions/BusDefinition.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/level/LevelWiseData.h"
-#include "scenes/content/LevelDefinition.h"
+#include "definitions/LevelDefinition.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "game/vehicle/EnableEffect.h"
-#include "scenes/content/LevelObjectKinds.h"
+#include "definitions/LevelObjectKinds.h"
 #include "scenes/gameplay/LevelObjectLooks.h"
 
 #include <glm/gtc/quaternion.hpp>

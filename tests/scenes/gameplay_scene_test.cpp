@@ -13,7 +13,7 @@
 #include "game/vehicle/VehicleCameraController.h"
 #include "game/vehicle/VehicleProperties.h"
 #include "scenes/GamePlayScene.h"
-#include "scenes/content/ContentLoader.h"
+#include "definitions/ContentLoader.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

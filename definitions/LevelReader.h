@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/content/LevelDefinition.h"
+#include "definitions/LevelDefinition.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/content/Pose.h"
+#include "definitions/Pose.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,4 +1,4 @@
-#include "scenes/content/JsonFields.h"
+#include "definitions/JsonFields.h"
 
 #include <fmt/format.h>
 

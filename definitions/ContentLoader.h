@@ -1,9 +1,9 @@
 #pragma once
 
-#include "scenes/content/BusDefinition.h"
-#include "scenes/content/ContentResult.h"
-#include "scenes/content/GameContent.h"
-#include "scenes/content/LevelDefinition.h"
+#include "definitions/BusDefinition.h"
+#include "definitions/ContentResult.h"
+#include "definitions/GameContent.h"
+#include "definitions/LevelDefinition.h"
 
 #include <filesystem>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/content/LevelObjectDefinition.h"
+#include "definitions/LevelObjectDefinition.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/vehicle/WheelDefinition.h"
-#include "scenes/content/BusViewDefinition.h"
-#include "scenes/content/GarageStats.h"
+#include "definitions/BusViewDefinition.h"
+#include "definitions/GarageStats.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,9 +1,9 @@
-#include "scenes/content/ContentLoader.h"
+#include "definitions/ContentLoader.h"
 
 #include "engine/core/Log.h"
-#include "scenes/content/BusReader.h"
-#include "scenes/content/JsonFields.h"
-#include "scenes/content/LevelReader.h"
+#include "definitions/BusReader.h"
+#include "definitions/JsonFields.h"
+#include "definitions/LevelReader.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

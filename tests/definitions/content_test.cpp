@@ -1,5 +1,5 @@
-#include "scenes/content/ContentLoader.h"
-#include "scenes/content/LevelObjectKinds.h"
+#include "definitions/ContentLoader.h"
+#include "definitions/LevelObjectKinds.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "scenes/content/BusReader.h"
+#include "definitions/BusReader.h"
 
-#include "scenes/content/JsonFields.h"
+#include "definitions/JsonFields.h"
 
 namespace trailbus {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scenes/content/BusDefinition.h"
-#include "scenes/content/LevelDefinition.h"
+#include "definitions/BusDefinition.h"
+#include "definitions/LevelDefinition.h"
 
 #include <vector>
 

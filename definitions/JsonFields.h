@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/content/ContentError.h"
+#include "definitions/ContentError.h"
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>

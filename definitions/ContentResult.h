@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/content/ContentError.h"
+#include "definitions/ContentError.h"
 
 #include <optional>
 #include <utility>

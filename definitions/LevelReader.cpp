@@ -1,7 +1,7 @@
-#include "scenes/content/LevelReader.h"
+#include "definitions/LevelReader.h"
 
-#include "scenes/content/JsonFields.h"
-#include "scenes/content/LevelObjectKinds.h"
+#include "definitions/JsonFields.h"
+#include "definitions/LevelObjectKinds.h"
 
 #include <fmt/format.h>
 

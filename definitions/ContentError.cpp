@@ -1,4 +1,4 @@
-#include "scenes/content/ContentError.h"
+#include "definitions/ContentError.h"
 
 namespace trailbus {
 

@@ -1,7 +1,7 @@
-#include "scenes/content/LevelObjectKinds.h"
+#include "definitions/LevelObjectKinds.h"
 
 #include "engine/core/Assert.h"
-#include "scenes/content/JsonFields.h"
+#include "definitions/JsonFields.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scenes/content/LevelObjectDefinition.h"
-#include "scenes/content/Pose.h"
+#include "definitions/LevelObjectDefinition.h"
+#include "definitions/Pose.h"
 
 #include <string>
 #include <vector>
