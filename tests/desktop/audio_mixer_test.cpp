@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/AudioMixer.h"
+#include "engine/backends/desktop/audio/AudioMixer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/DriveAxes.h"
+#include "engine/backends/desktop/input/DriveAxes.h"
 #include "engine/input/Input.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/KeyMap.h"
+#include "engine/backends/desktop/input/KeyMap.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

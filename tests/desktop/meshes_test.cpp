@@ -1,5 +1,5 @@
-#include "engine/backends/desktop/ShapeMeshes.h"
-#include "engine/backends/desktop/TerrainMesh.h"
+#include "engine/backends/desktop/mesh/ShapeMeshes.h"
+#include "engine/backends/desktop/mesh/TerrainMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/HeightfieldCollider.h"
 

@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/SceneGather.h"
+#include "engine/backends/desktop/scene/SceneGather.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "engine/platform/Device.h"

@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/UiFillShape.h"
+#include "engine/backends/desktop/ui/UiFillShape.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 

@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/UiPointerRouter.h"
+#include "engine/backends/desktop/ui/UiPointerRouter.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

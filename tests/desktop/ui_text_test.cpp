@@ -1,5 +1,5 @@
-#include "engine/backends/desktop/SpritePainter.h"
-#include "engine/backends/desktop/UiTextPainter.h"
+#include "engine/backends/desktop/ui/SpritePainter.h"
+#include "engine/backends/desktop/ui/UiTextPainter.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

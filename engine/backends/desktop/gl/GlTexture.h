@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/backends/desktop/gl/PixelImage.h"
+
+namespace engine {
+
+// A 2D RGBA texture with mipmaps. Needs a current GL context for its whole life.
+class GlTexture {
+public:
+    // `repeat` tiles the picture (surfaces); otherwise the edges clamp (sprites).
+    GlTexture(const PixelImage& image, bool repeat);
+    ~GlTexture();
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    void Bind(int unit) const;
+    unsigned id() const { return texture_; }
+
+private:
+    unsigned texture_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/backends/desktop/scene/MeshLibrary.h"
+
+#include "engine/backends/desktop/mesh/ShapeMeshes.h"
+#include "engine/backends/desktop/mesh/TerrainMesh.h"
+#include "engine/core/Object.h"
+#include "engine/physics/HeightfieldCollider.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Changes whenever the grid, its heights or the scale it is drawn at change.
+uint64_t Signature(const HeightfieldCollider& field, glm::vec3 scale) {
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](const void* data, size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+    };
+    mix(&field.columns, sizeof field.columns);
+    mix(&field.rows, sizeof field.rows);
+    mix(&field.cellSize, sizeof field.cellSize);
+    mix(&scale, sizeof scale);
+    mix(field.heights.data(), field.heights.size() * sizeof(float));
+    return hash;
+}
+
+}  // namespace
+
+MeshLibrary::MeshLibrary() = default;
+MeshLibrary::~MeshLibrary() = default;
+
+const GlMesh& MeshLibrary::Shape(MeshShape shape) {
+    std::unique_ptr<GlMesh>& slot = shapes_[static_cast<size_t>(shape)];
+    if (!slot) slot = std::make_unique<GlMesh>(ShapeMeshes::Build(shape));
+    return *slot;
+}
+
+const GlMesh& MeshLibrary::Terrain(const HeightfieldCollider& field, glm::vec3 scale) {
+    const uint64_t signature = Signature(field, scale);
+    auto entry = std::find_if(terrains_.begin(), terrains_.end(),
+                              [&](const TerrainEntry& e) { return e.field.Get() == &field; });
+    if (entry == terrains_.end()) {
+        terrains_.push_back(
+            {Ref<HeightfieldCollider>(const_cast<HeightfieldCollider*>(&field)), 0, nullptr, false});
+        entry = terrains_.end() - 1;
+    }
+    if (!entry->mesh || entry->signature != signature) {
+        entry->mesh = std::make_unique<GlMesh>(TerrainMesh::Build(field, scale));
+        entry->signature = signature;
+    }
+    entry->used = true;
+    return *entry->mesh;
+}
+
+void MeshLibrary::Sweep() {
+    std::erase_if(terrains_, [](const TerrainEntry& e) { return !e.used || !e.field; });
+    for (TerrainEntry& entry : terrains_) entry.used = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/backends/desktop/scene/SceneFrame.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/RenderSettings.h"
+
+#include <set>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Log;
+class World;
+
+// Reads what a frame draws out of the world: active cameras, visible renderers and particle
+// bursts, the scene's look. Knows nothing of OpenGL, so it is tested without a window.
+class SceneGather {
+public:
+    // The lowest device quality level ("medium") that draws the sun's shadows.
+    static constexpr int kShadowQualityLevel = 3;
+
+    explicit SceneGather(Log& log) : log_(log) {}
+
+    // Replaces the contents of `out`.
+    void Collect(World& world, SceneFrame& out);
+
+private:
+    void Walk(const GameObject& object, const glm::mat4& parentWorld, SceneFrame& out);
+    void WarnOnce(const GameObject& object, const char* problem);
+
+    Log& log_;
+    const RenderSettings defaultSettings_;  // the look of a scene without RenderSettings
+    const DirectionalLight defaultLight_;
+    std::set<std::string> warned_;
+    bool haveSettings_ = false;
+    bool haveLight_ = false;
+};
+
+}  // namespace engine
