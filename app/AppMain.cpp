@@ -1,9 +1,11 @@
 #include "app/AppMain.h"
 
 #include "app/CommandLine.h"
+#include "app/GameScenes.h"
 #include "app/LogFile.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
+#include "app/StartupContent.h"
 #include "app/TemporaryFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -78,7 +80,14 @@ int RunTrailbus(const std::vector<std::string>& args, std::ostream& out, std::os
         }
     }
 
-    GameApp game(log, *options, dataFolder, registerScenes);
+    SceneRegistration scenes = registerScenes;
+    if (!scenes) {
+        std::shared_ptr<const trailbus::GameContent> content = StartupContent::Load(*options, log, err);
+        if (!content) return kBadUsage;
+        scenes = [content](engine::SceneManager& manager) { RegisterScenes(manager, content); };
+    }
+
+    GameApp game(log, *options, dataFolder, scenes);
     if (!script) {
         if (!options->headless) return game.RunInWindow(*options);
         game.RunHeadless(options->frames.value_or(kHeadlessFrames));

@@ -17,14 +17,16 @@ bool ParseNumber(std::string_view text, Number& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: trailbus [--headless] [--script FILE] [--data-dir DIR] [--events PATH] [--log PATH]\n"
-           "                [--seed N] [--frames N] [--screenshot FILE] [--fullscreen]\n"
+    return "usage: trailbus [--headless] [--script FILE] [--data-dir DIR] [--content DIR] [--events PATH]\n"
+           "                [--log PATH] [--seed N] [--frames N] [--screenshot FILE] [--fullscreen]\n"
            "                [--firebase-dependency available|unavailable] [--help]\n"
            "  --headless             run without a window\n"
            "  --script FILE          play a scenario script and exit 0 when every expect held,\n"
            "                         1 when one failed, 2 when the script has an error\n"
            "  --data-dir DIR         folder for progress and logs (a script run without it uses a\n"
            "                         fresh temporary folder)\n"
+           "  --content DIR          folder of the levels, buses and settings to play (default the\n"
+           "                         game's own); a fault in it stops a headless run with status 2\n"
            "  --events PATH          where analytics events are written (default DIR/events.jsonl)\n"
            "  --log PATH             also write every log line to PATH\n"
            "  --seed N               seed of the game's random numbers (default 1)\n"
@@ -72,8 +74,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             ok = flag(options.help);
         } else if (arg == "--fullscreen") {
             ok = flag(options.fullscreen);
-        } else if (arg == "--script" || arg == "--data-dir" || arg == "--events" || arg == "--log" ||
-                   arg == "--screenshot") {
+        } else if (arg == "--script" || arg == "--data-dir" || arg == "--content" || arg == "--events" ||
+                   arg == "--log" || arg == "--screenshot") {
             ok = value(text);
             if (ok && text.empty()) {
                 error = fmt::format("{} needs a path", arg);
@@ -81,6 +83,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             std::optional<std::filesystem::path>& target = arg == "--script"     ? options.script
                                                            : arg == "--data-dir" ? options.dataDir
+                                                           : arg == "--content"  ? options.contentDir
                                                            : arg == "--events"   ? options.eventsPath
                                                            : arg == "--log"      ? options.logPath
                                                                                  : options.screenshot;

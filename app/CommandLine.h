@@ -10,14 +10,15 @@
 
 namespace app {
 
-// How the game was started: trailbus [--headless] [--script FILE] [--data-dir DIR] [--events PATH]
-// [--log PATH] [--seed N] [--frames N] [--screenshot FILE] [--fullscreen]
+// How the game was started: trailbus [--headless] [--script FILE] [--data-dir DIR] [--content DIR]
+// [--events PATH] [--log PATH] [--seed N] [--frames N] [--screenshot FILE] [--fullscreen]
 // [--firebase-dependency STATUS] [--help].
 struct CommandLine {
     bool headless = false;
     bool help = false;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> contentDir;  // else the source tree's content folder
     std::optional<std::filesystem::path> eventsPath;  // else events.jsonl in the data folder
     std::optional<std::filesystem::path> logPath;
     uint64_t seed = 1;

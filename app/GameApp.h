@@ -1,8 +1,6 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "app/GameScenes.h"
-
 #include "game/state/GameContext.h"
 
 #include <filesystem>
@@ -25,9 +23,9 @@ using SceneRegistration = std::function<void(engine::SceneManager&)>;
 // created before the first scene loads. Nothing runs until the first frame.
 class GameApp {
 public:
-    // `log` must outlive the app.
+    // `log` must outlive the app; `registerScenes` registers the scenes of the build, in order.
     GameApp(engine::Log& log, const CommandLine& options, const std::filesystem::path& dataFolder,
-            const SceneRegistration& registerScenes = RegisterScenes);
+            const SceneRegistration& registerScenes);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;

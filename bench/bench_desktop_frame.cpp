@@ -6,6 +6,7 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/bench_desktop_frame [--scene demo] [--rounds
 //   N]
 // Not a test: it prints figures and always exits 0 once the window opened.
+#include "definitions/ContentLoader.h"
 #include "engine/backends/desktop/DesktopLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -97,7 +98,9 @@ int main(int argc, char** argv) {
         return 2;
 #endif
     } else {
-        world.scenes().Register("GamePlay", trailbus::GamePlayScene::MakeBuilder());
+        world.scenes().Register(
+            "GamePlay", trailbus::GamePlayScene::MakeBuilder(std::make_shared<const trailbus::GameContent>(
+                            trailbus::ContentLoader::Load(TRAILBUS_CONTENT_DIR, world.log()))));
         world.scenes().LoadScene("GamePlay");
     }
 

@@ -7,6 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchWorld.h"
+#include "definitions/ContentLoader.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -32,7 +33,9 @@ struct DrivingLevel {
         trailbus::PrefsManager::SetLevelMode(0);
         trailbus::PrefsManager::SetCurrentLevel(3);
         engine::World& world = bench.world();
-        world.scenes().Register("GamePlay", trailbus::GamePlayScene::MakeBuilder());
+        world.scenes().Register(
+            "GamePlay", trailbus::GamePlayScene::MakeBuilder(std::make_shared<const trailbus::GameContent>(
+                            trailbus::ContentLoader::Load(TRAILBUS_CONTENT_DIR, world.log()))));
         world.scenes().LoadScene("GamePlay");
         bench.Frames(1);
         bench.Frames(kObjectiveFrames);

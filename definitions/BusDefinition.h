@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/vehicle/WheelDefinition.h"
 #include "definitions/BusViewDefinition.h"
 #include "definitions/GarageStats.h"
+#include "engine/vehicle/WheelDefinition.h"
 
 #include <glm/vec3.hpp>
 
@@ -18,8 +18,8 @@ using BusPath = std::vector<glm::vec3>;
 // +Y up, origin at the centre of the body's floor), metres.
 struct BusDefinition {
     std::string name;
-    glm::vec3 size{2.5f, 3.2f, 11.0f};  // body box: width, height, length
-    float mass = 9000.0f;               // kilograms
+    glm::vec3 size{2.5f, 3.2f, 11.0f};     // body box: width, height, length
+    float mass = 9000.0f;                  // kilograms
     glm::vec3 color{0.95f, 0.72f, 0.12f};  // paint, RGB 0..1
     glm::vec3 centerOfMass{0.0f, 0.9f, 0.0f};
     float maxMotorForce = 24000.0f;  // newtons at the road, all driven wheels together

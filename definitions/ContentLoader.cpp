@@ -1,9 +1,9 @@
 #include "definitions/ContentLoader.h"
 
-#include "engine/core/Log.h"
 #include "definitions/BusReader.h"
 #include "definitions/JsonFields.h"
 #include "definitions/LevelReader.h"
+#include "engine/core/Log.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -54,11 +54,30 @@ ContentResult<std::vector<T>> ParseList(std::string_view text, std::string_view 
     return ContentResult<std::vector<T>>::Loaded(std::move(items));
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+// The file's text, or why it cannot be had: only a regular file is read, so a folder or a device in
+// place of a content file is named for what it is rather than read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& whyNot) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        whyNot = "cannot be read: there is no such file; restore it from the game's content";
+        return std::nullopt;
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        whyNot = "is a folder, not a file; put the content file in its place";
+        return std::nullopt;
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        whyNot = "is not a regular file; put the content file in its place";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
     std::ostringstream text;
-    text << in.rdbuf();
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        whyNot = "cannot be read; check its permissions or restore it from the game's content";
+        return std::nullopt;
+    }
     return text.str();
 }
 
@@ -70,13 +89,13 @@ std::string LabelOf(const std::filesystem::path& contentDir, const std::filesyst
 
 template <class T>
 std::vector<T> LoadList(const std::filesystem::path& contentDir, const std::filesystem::path& relative,
-                        engine::Log& log, size_t expectedCount, T fallback,
+                        std::vector<ContentError>& faults, size_t expectedCount, T fallback,
                         ContentResult<std::vector<T>> (*parse)(std::string_view, std::string_view)) {
     const std::string label = LabelOf(contentDir, relative);
-    const std::optional<std::string> text = ReadFile(contentDir / relative);
+    std::string whyNot;
+    const std::optional<std::string> text = ReadFile(contentDir / relative, whyNot);
     if (!text) {
-        log.Errorf("{}: cannot be read; restore the file from the game's content (a plain stand-in is used)",
-                   label);
+        faults.push_back({label, "", std::move(whyNot)});
         return {std::move(fallback)};
     }
     ContentResult<std::vector<T>> result = parse(*text, label);
@@ -86,7 +105,7 @@ std::vector<T> LoadList(const std::filesystem::path& contentDir, const std::file
              fmt::format("expected exactly {} entry, found {}", expectedCount, result.value().size())});
     }
     if (!result.ok()) {
-        log.Errorf("{}; fix the file (a plain stand-in is used until then)", result.error().Message());
+        faults.push_back(result.error());
         return {std::move(fallback)};
     }
     return std::move(result.value());
@@ -124,17 +143,26 @@ ContentResult<std::vector<BusDefinition>> ContentLoader::ParseBuses(std::string_
     });
 }
 
-GameContent ContentLoader::Load(const std::filesystem::path& contentDir, engine::Log& log) {
-    GameContent content;
+LoadedContent ContentLoader::Read(const std::filesystem::path& contentDir) {
+    LoadedContent loaded;
+    GameContent& content = loaded.content;
+    std::vector<ContentError>& faults = loaded.faults;
     content.career =
-        LoadList<LevelDefinition>(contentDir, "levels/career.json", log, 0, FallbackLevel(), &ParseLevels);
-    content.parking =
-        LoadList<LevelDefinition>(contentDir, "levels/parking.json", log, 0, FallbackLevel(), &ParseLevels);
+        LoadList<LevelDefinition>(contentDir, "levels/career.json", faults, 0, FallbackLevel(), &ParseLevels);
+    content.parking = LoadList<LevelDefinition>(contentDir, "levels/parking.json", faults, 0, FallbackLevel(),
+                                                &ParseLevels);
     content.free =
-        LoadList<LevelDefinition>(contentDir, "levels/free.json", log, 1, FallbackLevel(), &ParseLevels)
+        LoadList<LevelDefinition>(contentDir, "levels/free.json", faults, 1, FallbackLevel(), &ParseLevels)
             .front();
-    content.buses = LoadList<BusDefinition>(contentDir, "buses.json", log, 0, FallbackBus(), &ParseBuses);
-    return content;
+    content.buses = LoadList<BusDefinition>(contentDir, "buses.json", faults, 0, FallbackBus(), &ParseBuses);
+    return loaded;
+}
+
+GameContent ContentLoader::Load(const std::filesystem::path& contentDir, engine::Log& log) {
+    LoadedContent loaded = Read(contentDir);
+    for (const ContentError& fault : loaded.faults)
+        log.Errorf("{}; fix the file (a plain stand-in is used until then)", fault.Message());
+    return std::move(loaded.content);
 }
 
 LevelDefinition ContentLoader::FallbackLevel() {

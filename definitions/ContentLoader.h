@@ -4,6 +4,7 @@
 #include "definitions/ContentResult.h"
 #include "definitions/GameContent.h"
 #include "definitions/LevelDefinition.h"
+#include "definitions/LoadedContent.h"
 
 #include <filesystem>
 #include <string_view>
@@ -25,9 +26,10 @@ public:
                                                                    std::string_view file);
     static ContentResult<std::vector<BusDefinition>> ParseBuses(std::string_view text, std::string_view file);
 
-    // Reads every content file below `contentDir`. A missing or rejected file is logged as an error
-    // that names the fault, and its part of the content is replaced by one plain flat level or one
-    // plain bus, so the game still starts.
+    // Reads every content file below `contentDir`. A missing or rejected file's part of the content
+    // is replaced by one plain flat level or one plain bus, and its fault is listed.
+    static LoadedContent Read(const std::filesystem::path& contentDir);
+    // The same, with each fault logged as an error that names it, so the game still starts.
     static GameContent Load(const std::filesystem::path& contentDir, engine::Log& log);
 
     // The level and bus used in place of a rejected file.

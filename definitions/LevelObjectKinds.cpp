@@ -1,7 +1,7 @@
 #include "definitions/LevelObjectKinds.h"
 
-#include "engine/core/Assert.h"
 #include "definitions/JsonFields.h"
+#include "engine/core/Assert.h"
 
 #include <array>
 

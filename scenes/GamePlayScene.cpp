@@ -7,7 +7,6 @@
 #include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
 #include "game/ui/UIManagerObject.h"
-#include "definitions/ContentLoader.h"
 #include "scenes/gameplay/BusFactory.h"
 #include "scenes/gameplay/HudBuilder.h"
 #include "scenes/gameplay/LevelFactory.h"
@@ -25,13 +24,8 @@ constexpr float kParkingSpeed = 0.4f;
 
 }  // namespace
 
-engine::SceneManager::Builder GamePlayScene::MakeBuilder(std::filesystem::path contentDir) {
-    auto content = std::make_shared<std::shared_ptr<const GameContent>>();
-    return [content, contentDir = std::move(contentDir)](engine::World& world) {
-        if (!*content)
-            *content = std::make_shared<const GameContent>(ContentLoader::Load(contentDir, world.log()));
-        Build(world, **content);
-    };
+engine::SceneManager::Builder GamePlayScene::MakeBuilder(std::shared_ptr<const GameContent> content) {
+    return [content = std::move(content)](engine::World& world) { Build(world, *content); };
 }
 
 void GamePlayScene::Build(engine::World& world, const GameContent& content) {

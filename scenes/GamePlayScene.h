@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/SceneManager.h"
 #include "definitions/GameContent.h"
+#include "engine/core/SceneManager.h"
 
-#include <filesystem>
+#include <memory>
 
 namespace engine {
 class World;
@@ -17,9 +17,8 @@ namespace trailbus {
 // TimeController and GameController, so they wake in that order.
 class GamePlayScene {
 public:
-    // A builder for the scene manager that reads the content below `contentDir` at its first
-    // build (reporting faults in that world's log) and reuses it for every later load.
-    static engine::SceneManager::Builder MakeBuilder(std::filesystem::path contentDir = TRAILBUS_CONTENT_DIR);
+    // A builder for the scene manager that builds every load from the same `content`.
+    static engine::SceneManager::Builder MakeBuilder(std::shared_ptr<const GameContent> content);
 
     static void Build(engine::World& world, const GameContent& content);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/level/LevelWiseData.h"
 #include "definitions/LevelDefinition.h"
+#include "game/level/LevelWiseData.h"
 
 namespace engine {
 class GameObject;

@@ -1,11 +1,11 @@
 #include "scenes/gameplay/LevelObjectFactory.h"
 
+#include "definitions/LevelObjectKinds.h"
 #include "engine/core/Assert.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "game/vehicle/EnableEffect.h"
-#include "definitions/LevelObjectKinds.h"
 #include "scenes/gameplay/LevelObjectLooks.h"
 
 #include <glm/gtc/quaternion.hpp>

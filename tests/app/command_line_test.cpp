@@ -115,7 +115,7 @@ protected:
         ASSERT_TRUE(folder) << error;
     }
 
-    int Run(std::vector<std::string> args, const SceneRegistration& scenes = RegisterScenes) {
+    int Run(std::vector<std::string> args, const SceneRegistration& scenes = {}) {
         out.str("");
         err.str("");
         return RunTrailbus(args, out, err, scenes);
@@ -214,8 +214,8 @@ TEST_F(TrailbusRun, EventsGoWhereToldAndFollowTheFirebaseAnswer) {
     fs::create_directories(data);
     fs::path events = folder->path() / "events.jsonl";
     fs::path logFile = folder->path() / "log.txt";
-    EXPECT_EQ(Run({"--headless", "--data-dir", data.string(), "--frames", "30", "--events", events.string(), "--log",
-                   logFile.string(), "--firebase-dependency", "unavailable"}),
+    EXPECT_EQ(Run({"--headless", "--data-dir", data.string(), "--frames", "30", "--events", events.string(),
+                   "--log", logFile.string(), "--firebase-dependency", "unavailable"}),
               0);
     EXPECT_FALSE(fs::exists(data / "events.jsonl"));
     EXPECT_TRUE(fs::exists(events));

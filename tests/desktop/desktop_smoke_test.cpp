@@ -12,6 +12,7 @@
 #include "game/state/GameContext.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/GamePlayScene.h"
+#include "support/ShippedContent.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -173,7 +174,8 @@ TEST_F(DesktopSmoke, RunWritesTheScreenshotOfItsLastFrame) {
 
 TEST_F(DesktopSmoke, GamePlayShowsItsHudAndThePauseButtonOpensThePauseMenu) {
     trailbus::GameContext::Scope context(world_);
-    world_.scenes().Register("GamePlay", trailbus::GamePlayScene::MakeBuilder());
+    world_.scenes().Register("GamePlay",
+                             trailbus::GamePlayScene::MakeBuilder(trailbus::testing::ShippedContent()));
     world_.scenes().LoadScene("GamePlay");
     engine::DesktopLoop loop(world_, options_);
     ASSERT_TRUE(loop.Open());
@@ -194,7 +196,8 @@ TEST_F(DesktopSmoke, GamePlayShowsItsHudAndThePauseButtonOpensThePauseMenu) {
 
 TEST_F(DesktopSmoke, GamePlaysCompletePanelIsDrawnOverTheLevel) {
     trailbus::GameContext::Scope context(world_);
-    world_.scenes().Register("GamePlay", trailbus::GamePlayScene::MakeBuilder());
+    world_.scenes().Register("GamePlay",
+                             trailbus::GamePlayScene::MakeBuilder(trailbus::testing::ShippedContent()));
     world_.scenes().LoadScene("GamePlay");
     engine::DesktopLoop loop(world_, options_);
     ASSERT_TRUE(loop.Open());

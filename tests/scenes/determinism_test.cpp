@@ -6,6 +6,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/PrefsManager.h"
 #include "scenes/GamePlayScene.h"
+#include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ std::vector<uint64_t> DriveAndHash() {
     PrefsManager::SetGameMode("challange");
     PrefsManager::SetLevelMode(0);
     PrefsManager::SetCurrentLevel(3);
-    w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder());
+    w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
     w.world.scenes().LoadScene("GamePlay");
     w.Frames(1);
 

@@ -13,7 +13,7 @@
 #include "game/vehicle/VehicleCameraController.h"
 #include "game/vehicle/VehicleProperties.h"
 #include "scenes/GamePlayScene.h"
-#include "definitions/ContentLoader.h"
+#include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +26,7 @@ namespace trailbus {
 namespace {
 
 const GameContent& ShippedContent() {
-    static const GameContent content = [] {
-        engine::Log log;
-        return ContentLoader::Load(TRAILBUS_CONTENT_DIR, log);
-    }();
-    return content;
+    return *testing::ShippedContent();
 }
 
 class GamePlaySceneTest : public ::testing::Test {
@@ -40,7 +36,7 @@ protected:
         PrefsManager::SetGameMode(mode);
         PrefsManager::SetCurrentLevel(level);
         PrefsManager::SetSelectedPlayerValue(bus);
-        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder());
+        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
         ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
         w.Frames(2);
         ASSERT_NE(LevelManger::instance, nullptr);
