@@ -6,7 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/state/Data_Brix.h"
+#include "services/ads/AdsManager.h"
+#include "services/telemetry/AdjustCustomEvent.h"
 #include "services/telemetry/AnalyticsServices.h"
+#include "services/telemetry/ByteBrewCustom.h"
 #include "services/telemetry/firebasecall.h"
 
 namespace app {
@@ -35,9 +39,18 @@ void GameApp::CreateSurvivingServices(const CommandLine& options, const std::fil
     services.config.eventsFile = options.eventsPath.value_or(dataFolder / "events.jsonl");
     services.config.firebaseDependency = options.firebaseDependency;
 
-    engine::GameObject& hub = world_->CreateObject("firebasecall");
-    world_->DontDestroyOnLoad(hub);
-    hub.AddComponent<trailbus::firebasecall>();
+    SurvivingService<trailbus::firebasecall>("firebasecall");
+    SurvivingService<trailbus::AdjustCustomEvent>("AdjustCustomEvent");
+    SurvivingService<trailbus::ByteBrewCustom>("ByteBrewCustom");
+    SurvivingService<trailbus::AdsManager>("AdsManager");
+    SurvivingService<trailbus::Data_Brix>("Data_Brix");
+}
+
+template <class T>
+T& GameApp::SurvivingService(const char* name) {
+    engine::GameObject& object = world_->CreateObject(name);
+    world_->DontDestroyOnLoad(object);
+    return object.AddComponent<T>();
 }
 
 void GameApp::StartFirstScene() {
@@ -49,7 +62,8 @@ void GameApp::StartFirstScene() {
         return;
     }
     if (first > 0)
-        world_->log().Infof("Starting at '{}': the scenes before it are not built yet.", scenes.NameOf(first));
+        world_->log().Infof("Starting at '{}': the scenes before it are not built yet.",
+                            scenes.NameOf(first));
     scenes.LoadScene(first);
 }
 

@@ -42,6 +42,9 @@ public:
 private:
     void StartFirstScene();
     void CreateSurvivingServices(const CommandLine& options, const std::filesystem::path& dataFolder);
+    // A service on its own object, named after it, that survives every scene load.
+    template <class T>
+    T& SurvivingService(const char* name);
 
     std::unique_ptr<engine::PrefsStore> prefs_;
     std::unique_ptr<engine::World> world_;

@@ -52,8 +52,7 @@ void AdjustCustomEvent::UpdateAttributes() {
         return;
     }
     const bool excluded = contains("Mintegral") || contains("Quarrytrek") || contains("TikTok");
-    if (!excluded && (contains("Google Ads") || contains("Organic")) && AdsManager::Insatance)
-        AdsManager::Insatance->UserFromGoogle = true;
+    if (!excluded && (contains("Google Ads") || contains("Organic"))) AdsManager::UserFromGoogle = true;
 }
 
 void AdjustCustomEvent::Success(const AdjustAttribution& attribution) {

@@ -427,14 +427,14 @@ TEST_F(Telemetry, SingletonsAreHeldAsTheGameExpectsAndClearedWithTheirObjects) {
     EXPECT_EQ(firebasecall::Instance, nullptr);  // not handed on to the second hub
     EXPECT_EQ(AdjustCustomEvent::Instance, &secondAdjust);
 
-    // The services and the hub survive a scene load; the scene's own objects do not.
+    // The services, the hub and the ad manager survive a scene load; the scene's own objects do not.
     w.world.scenes().Register("MenuScene", [](engine::World&) {});
     w.world.scenes().LoadScene("MenuScene");
     w.Frames(1);
     EXPECT_TRUE(secondHub);
     EXPECT_NE(AnalyticsServices::Instance, nullptr);
     EXPECT_EQ(AdjustCustomEvent::Instance, nullptr);
-    EXPECT_EQ(AdsManager::Insatance, nullptr);
+    EXPECT_EQ(AdsManager::Insatance, ads);
 }
 
 TEST(TelemetryScope, AWorldLeavesNoSingletonBehind) {
@@ -499,7 +499,7 @@ TEST(TelemetryAttribution, TheNetworkDecidesTheApplovinCampaignAndTheUserFromGoo
         engine::testing::TestWorld w;
         auto& services = w.world.CreateObject("AnalyticsServices").AddComponent<AnalyticsServices>();
         auto& adjust = w.world.CreateObject("AdjustCustomEvent").AddComponent<AdjustCustomEvent>();
-        auto& ads = w.world.CreateObject("AdsManager").AddComponent<AdsManager>();
+        w.world.CreateObject("AdsManager").AddComponent<AdsManager>();
         w.Frames(1);
         services.adjust().SetAttribution({row.network, "Summer", "Drivers", "Video_2"});
 
@@ -510,7 +510,7 @@ TEST(TelemetryAttribution, TheNetworkDecidesTheApplovinCampaignAndTheUserFromGoo
         if (row.applovinCampaign) {
             EXPECT_EQ(w.prefs->GetInt("IsApplovinCampaign"), 1);
         }
-        EXPECT_EQ(ads.UserFromGoogle, row.userFromGoogle);
+        EXPECT_EQ(AdsManager::UserFromGoogle, row.userFromGoogle);
         ASSERT_EQ(services.eventLog().records().size(), 1u);
         EXPECT_EQ(
             Shape(services.eventLog().records()[0]),
