@@ -3,6 +3,7 @@
 #include "definitions/BusReader.h"
 #include "definitions/JsonFields.h"
 #include "definitions/LevelReader.h"
+#include "definitions/UniqueNames.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -112,33 +113,30 @@ std::vector<T> LoadList(const std::filesystem::path& contentDir, const std::file
 }
 
 // Scene objects are found by name, so two entries of one list may not share one.
-void RequireNewName(JsonFields& fields, std::vector<std::string>& names, const std::string& name,
+void RequireNewName(JsonFields& fields, UniqueNames& names, const std::string& name, size_t index,
                     std::string_view listKey) {
-    for (size_t earlier = 0; earlier < names.size(); ++earlier) {
-        if (names[earlier] == name)
-            fields.Fail("name", fmt::format("{}[{}] is already named \"{}\"", listKey, earlier, name));
-    }
-    names.push_back(name);
+    if (const std::optional<size_t> earlier = names.Add(name, index))
+        fields.Fail("name", fmt::format("{}[{}] is already named \"{}\"", listKey, *earlier, name));
 }
 
 }  // namespace
 
 ContentResult<std::vector<LevelDefinition>> ContentLoader::ParseLevels(std::string_view text,
                                                                        std::string_view file) {
-    std::vector<std::string> names;
+    UniqueNames names;
     return ParseList<LevelDefinition>(text, file, "levels", [&](JsonFields& fields, size_t index) {
         LevelDefinition level = LevelReader::Read(fields, fmt::format("Level{}", index + 1));
-        RequireNewName(fields, names, level.name, "levels");
+        RequireNewName(fields, names, level.name, index, "levels");
         return level;
     });
 }
 
 ContentResult<std::vector<BusDefinition>> ContentLoader::ParseBuses(std::string_view text,
                                                                     std::string_view file) {
-    std::vector<std::string> names;
-    return ParseList<BusDefinition>(text, file, "buses", [&](JsonFields& fields, size_t) {
+    UniqueNames names;
+    return ParseList<BusDefinition>(text, file, "buses", [&](JsonFields& fields, size_t index) {
         BusDefinition bus = BusReader::Read(fields);
-        RequireNewName(fields, names, bus.name, "buses");
+        RequireNewName(fields, names, bus.name, index, "buses");
         return bus;
     });
 }

@@ -2,10 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace trailbus {
+
+namespace {
+
+// ", not 1e+39" for a number out of range; nothing for a value of the wrong type, whose reason
+// already says what was expected.
+std::string Offending(const nlohmann::json& value) {
+    if (!value.is_number()) return "";
+    return fmt::format(", not {}", value.get<double>());
+}
+
+}  // namespace
 
 JsonFields::JsonFields(const nlohmann::json& node, std::string path, ContentError& problem)
     : node_(node), path_(std::move(path)), problem_(problem) {
@@ -49,49 +60,27 @@ bool JsonFields::Bool(std::string_view key, bool fallback) {
     return value->get<bool>();
 }
 
-int JsonFields::Int(std::string_view key, int fallback, int minimum) {
+int JsonFields::Int(std::string_view key, int fallback, const NumberRange& range) {
     const nlohmann::json* value = Take(key);
     if (!value) return fallback;
     const bool whole = value->is_number_integer() ||
                        (value->is_number_float() && std::floor(value->get<double>()) == value->get<double>());
-    if (!whole) {
-        Fail(key, "expected a whole number");
-        return fallback;
-    }
-    const double number = value->get<double>();
-    if (number < minimum || number > std::numeric_limits<int>::max()) {
-        Fail(key, fmt::format("expected a whole number of at least {}", minimum));
+    const double number = value->is_number() ? value->get<double>() : 0.0;
+    if (!whole || !range.Contains(number)) {
+        Fail(key, fmt::format("expected a whole number {}{}", range.Describe(), Offending(*value)));
         return fallback;
     }
     return static_cast<int>(number);
 }
 
-float JsonFields::Float(std::string_view key, float fallback) {
+float JsonFields::Number(std::string_view key, float fallback, const NumberRange& range) {
     const nlohmann::json* value = Take(key);
     if (!value) return fallback;
-    if (!value->is_number()) {
-        Fail(key, "expected a number");
+    if (!value->is_number() || !range.Contains(value->get<double>())) {
+        Fail(key, fmt::format("expected a number {}{}", range.Describe(), Offending(*value)));
         return fallback;
     }
-    return value->get<float>();
-}
-
-float JsonFields::Positive(std::string_view key, float fallback) {
-    const float number = Float(key, fallback);
-    if (!(number > 0.0f)) {
-        Fail(key, "expected a number greater than 0");
-        return fallback;
-    }
-    return number;
-}
-
-float JsonFields::NonNegative(std::string_view key, float fallback) {
-    const float number = Float(key, fallback);
-    if (!(number >= 0.0f)) {
-        Fail(key, "expected a number of at least 0");
-        return fallback;
-    }
-    return number;
+    return static_cast<float>(value->get<double>());
 }
 
 std::string JsonFields::String(std::string_view key, std::string fallback) {
@@ -104,49 +93,41 @@ std::string JsonFields::String(std::string_view key, std::string fallback) {
     return value->get<std::string>();
 }
 
-bool JsonFields::ToVec3(const nlohmann::json& value, glm::vec3& out) {
-    if (!value.is_array() || value.size() != 3) return false;
-    for (const auto& element : value) {
-        if (!element.is_number()) return false;
+bool JsonFields::PointAt(const nlohmann::json& value, const std::string& path, const NumberRange& range,
+                         glm::vec3& out) {
+    if (!value.is_array() || value.size() != 3 ||
+        !std::all_of(value.begin(), value.end(),
+                     [](const nlohmann::json& element) { return element.is_number(); })) {
+        FailAt(path, "expected 3 numbers");
+        return false;
+    }
+    for (const nlohmann::json& element : value) {
+        if (!range.Contains(element.get<double>())) {
+            FailAt(path, fmt::format("expected 3 numbers, each {}{}", range.Describe(), Offending(element)));
+            return false;
+        }
     }
     out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
     return true;
 }
 
-glm::vec3 JsonFields::Vec3(std::string_view key, glm::vec3 fallback) {
+glm::vec3 JsonFields::Vec3(std::string_view key, glm::vec3 fallback, const NumberRange& range) {
     const nlohmann::json* value = Take(key);
     if (!value) return fallback;
     glm::vec3 result;
-    if (!ToVec3(*value, result)) {
-        Fail(key, "expected 3 numbers");
-        return fallback;
-    }
-    return result;
+    return PointAt(*value, PathOf(key), range, result) ? result : fallback;
 }
 
-glm::vec3 JsonFields::Size(std::string_view key, glm::vec3 fallback) {
-    const glm::vec3 result = Vec3(key, fallback);
-    if (!(result.x > 0.0f && result.y > 0.0f && result.z > 0.0f)) {
-        Fail(key, "expected 3 numbers greater than 0");
-        return fallback;
-    }
-    return result;
-}
-
-std::vector<glm::vec3> JsonFields::Points(std::string_view key) {
+std::vector<glm::vec3> JsonFields::Points(std::string_view key, const NumberRange& range) {
     std::vector<glm::vec3> points;
     Elements(key, [&](const nlohmann::json& element, const std::string& path) {
         glm::vec3 point;
-        if (!ToVec3(element, point)) {
-            FailAt(path, "expected 3 numbers");
-            return;
-        }
-        points.push_back(point);
+        if (PointAt(element, path, range, point)) points.push_back(point);
     });
     return points;
 }
 
-std::vector<std::vector<float>> JsonFields::Grid(std::string_view key) {
+std::vector<std::vector<float>> JsonFields::Grid(std::string_view key, const NumberRange& range) {
     std::vector<std::vector<float>> rows;
     Elements(key, [&](const nlohmann::json& element, const std::string& path) {
         if (problem_.found()) return;
@@ -155,9 +136,11 @@ std::vector<std::vector<float>> JsonFields::Grid(std::string_view key) {
             return;
         }
         std::vector<float> row;
+        row.reserve(element.size());
         for (const auto& number : element) {
-            if (!number.is_number()) {
-                FailAt(path, "expected a row of numbers");
+            if (!number.is_number() || !range.Contains(number.get<double>())) {
+                FailAt(path, fmt::format("expected a row of numbers, each {}{}", range.Describe(),
+                                         Offending(number)));
                 return;
             }
             row.push_back(number.get<float>());

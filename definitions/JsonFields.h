@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definitions/ContentError.h"
+#include "definitions/NumberRange.h"
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
@@ -25,20 +26,17 @@ public:
 
     bool Has(std::string_view key) const;
     bool Bool(std::string_view key, bool fallback);
-    // A whole number no smaller than `minimum`.
-    int Int(std::string_view key, int fallback, int minimum);
-    float Float(std::string_view key, float fallback);
-    // A number greater than 0.
-    float Positive(std::string_view key, float fallback);
-    // A number no smaller than 0.
-    float NonNegative(std::string_view key, float fallback);
+    // A whole number inside `range`.
+    int Int(std::string_view key, int fallback, const NumberRange& range);
+    // A number inside `range`.
+    float Number(std::string_view key, float fallback, const NumberRange& range);
     std::string String(std::string_view key, std::string fallback);
-    glm::vec3 Vec3(std::string_view key, glm::vec3 fallback);
-    // Three numbers, each greater than 0.
-    glm::vec3 Size(std::string_view key, glm::vec3 fallback);
-    std::vector<glm::vec3> Points(std::string_view key);
-    // Rows of numbers, all rows as long as the first.
-    std::vector<std::vector<float>> Grid(std::string_view key);
+    // Three numbers, each inside `range`.
+    glm::vec3 Vec3(std::string_view key, glm::vec3 fallback, const NumberRange& range);
+    // A list of points, each three numbers inside `range`.
+    std::vector<glm::vec3> Points(std::string_view key, const NumberRange& range);
+    // Rows of numbers inside `range`, all rows as long as the first.
+    std::vector<std::vector<float>> Grid(std::string_view key, const NumberRange& range);
     // Calls `read` with the field's object; absent fields are skipped.
     void Object(std::string_view key, const std::function<void(JsonFields&)>& read);
     // Calls `read` with each object of the field's list, in order; returns how many there were.
@@ -55,8 +53,10 @@ public:
     // Reports the first field that no read asked for.
     void Finish();
 
-    // Reads `value` as three numbers; false when it is not.
-    static bool ToVec3(const nlohmann::json& value, glm::vec3& out);
+    // Reads `value`, found at `path`, as three numbers inside `range`; records the problem and
+    // returns false when it is not.
+    bool PointAt(const nlohmann::json& value, const std::string& path, const NumberRange& range,
+                 glm::vec3& out);
 
 private:
     std::string PathOf(std::string_view key) const;

@@ -1,5 +1,6 @@
 #include "definitions/LevelObjectKinds.h"
 
+#include "definitions/ContentRanges.h"
 #include "definitions/JsonFields.h"
 #include "engine/core/Assert.h"
 
@@ -15,23 +16,13 @@ void ReadTerrain(JsonFields& fields, LevelObjectDefinition& object) {
         object.shape = TerrainShape::Box;
     } else if (shape == "ramp") {
         object.shape = TerrainShape::Ramp;
-        object.pitch = fields.Float("pitch", 10.0f);
-        if (object.pitch <= -89.0f || object.pitch >= 89.0f)
-            fields.Fail("pitch", "expected degrees between -89 and 89");
+        object.pitch = fields.Number("pitch", 10.0f, ContentRanges::kRampPitch);
     } else if (shape == "heightfield") {
         object.shape = TerrainShape::Heightfield;
         if (!fields.Has("heights")) fields.Fail("heights", "missing: a heightfield needs rows of heights");
-        object.heights = fields.Grid("heights");
+        object.heights = fields.Grid("heights", ContentRanges::kFraction);  // fractions of size[1]
         if (object.heights.size() < 2 || object.heights.front().size() < 2) {
             fields.Fail("heights", "expected at least 2 rows of at least 2 numbers");
-        }
-        for (const auto& row : object.heights) {
-            for (float height : row) {
-                if (height < 0.0f || height > 1.0f) {
-                    fields.Fail("heights", "expected fractions of the height from 0 to 1");
-                    return;
-                }
-            }
         }
     } else {
         fields.Fail("shape", "expected \"box\", \"ramp\" or \"heightfield\", not \"" + shape + "\"");
@@ -45,7 +36,7 @@ void ReadTerrain(JsonFields& fields, LevelObjectDefinition& object) {
 }
 
 void ReadTunnel(JsonFields& fields, LevelObjectDefinition& object) {
-    object.triggerDepth = fields.Positive("triggerDepth", object.triggerDepth);
+    object.triggerDepth = fields.Number("triggerDepth", object.triggerDepth, ContentRanges::kSize);
     if (object.triggerDepth * 2.0f > object.size.z) {
         fields.Fail("triggerDepth", "expected at most half the tunnel's length (size[2])");
     }

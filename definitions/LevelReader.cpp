@@ -1,7 +1,9 @@
 #include "definitions/LevelReader.h"
 
+#include "definitions/ContentRanges.h"
 #include "definitions/JsonFields.h"
 #include "definitions/LevelObjectKinds.h"
+#include "definitions/UniqueNames.h"
 
 #include <fmt/format.h>
 
@@ -10,8 +12,8 @@ namespace trailbus {
 Pose LevelReader::ReadPose(JsonFields& fields) {
     Pose pose;
     if (!fields.Has("position")) fields.Fail("position", "missing: expected 3 numbers");
-    pose.position = fields.Vec3("position", pose.position);
-    pose.yaw = fields.Float("yaw", pose.yaw);
+    pose.position = fields.Vec3("position", pose.position, ContentRanges::kPosition);
+    pose.yaw = fields.Number("yaw", pose.yaw, ContentRanges::kYaw);
     return pose;
 }
 
@@ -31,7 +33,7 @@ LevelObjectDefinition LevelReader::ReadObject(JsonFields& fields, size_t index) 
     object.kind = info->kind;
     object.name = fields.String("name", fmt::format("{}{}", info->name, index));
     object.pose = ReadPose(fields);
-    object.size = fields.Size("size", info->defaultSize);
+    object.size = fields.Vec3("size", info->defaultSize, ContentRanges::kSize);
     if (info->readOwnFields) info->readOwnFields(fields, object);
     return object;
 }
@@ -43,23 +45,24 @@ LevelDefinition LevelReader::Read(JsonFields& fields, std::string defaultName) {
     level.isNPCsitting = fields.Bool("isNPCsitting", level.isNPCsitting);
     level.isCivilian = fields.Bool("isCivilian", level.isCivilian);
     level.isConstructionWorker = fields.Bool("isConstructionWorker", level.isConstructionWorker);
-    level.notrafficAmount = fields.Int("notrafficAmount", level.notrafficAmount, 0);
-    level.timeToStartLevel = fields.NonNegative("timeToStartLevel", level.timeToStartLevel);
-    level.timeToCompleteLevel = fields.Positive("timeToCompleteLevel", level.timeToCompleteLevel);
-    level.LevelReward = fields.Int("LevelReward", level.LevelReward, 0);
+    level.notrafficAmount = fields.Int("notrafficAmount", level.notrafficAmount, ContentRanges::kTraffic);
+    level.timeToStartLevel =
+        fields.Number("timeToStartLevel", level.timeToStartLevel, ContentRanges::kStartDelay);
+    level.timeToCompleteLevel =
+        fields.Number("timeToCompleteLevel", level.timeToCompleteLevel, ContentRanges::kCountdown);
+    level.LevelReward = fields.Int("LevelReward", level.LevelReward, ContentRanges::kLevelReward);
     level.objectiveText = fields.String("objectiveText", level.objectiveText);
     if (!fields.Has("start")) fields.Fail("start", "missing: expected the bus's start pose");
     fields.Object("start", [&](JsonFields& start) { level.start = ReadPose(start); });
-    size_t index = 0;
+    // Scene objects are found by name, so no two objects of a level may share one.
+    UniqueNames names;
     fields.Objects("objects", [&](JsonFields& object) {
+        const size_t index = level.objects.size();
         level.objects.push_back(ReadObject(object, index));
-        for (size_t earlier = 0; earlier < index; ++earlier) {
-            if (level.objects[earlier].name == level.objects[index].name) {
-                object.Fail("name", fmt::format("objects[{}] of this level is already named \"{}\"", earlier,
-                                                level.objects[index].name));
-            }
+        if (const std::optional<size_t> earlier = names.Add(level.objects.back().name, index)) {
+            object.Fail("name", fmt::format("objects[{}] of this level is already named \"{}\"", *earlier,
+                                            level.objects.back().name));
         }
-        ++index;
     });
     return level;
 }

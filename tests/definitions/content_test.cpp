@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"short size", false, "/levels/0/objects/1/size", "[1, 2]", "levels[0].objects[1].size",
                    "expected 3 numbers"},
         BrokenCase{"flat size", false, "/levels/0/objects/1/size", "[1, 0, 2]", "levels[0].objects[1].size",
-                   "greater than 0"},
+                   "each from 0.001 to 10000 metres, not 0"},
         BrokenCase{"unknown kind", false, "/levels/0/objects/1/kind", "\"lava\"", "levels[0].objects[1].kind",
                    "unknown kind \"lava\""},
         BrokenCase{"no kind", false, "/levels/0/objects/1/kind", nullptr, "levels[0].objects[1].kind",
@@ -161,11 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "levels[0].objects[2].position", "missing"},
         BrokenCase{"no start", false, "/levels/0/start", nullptr, "levels[0].start", "missing"},
         BrokenCase{"zero countdown", false, "/levels/0/timeToCompleteLevel", "0",
-                   "levels[0].timeToCompleteLevel", "greater than 0"},
+                   "levels[0].timeToCompleteLevel", "above 0 and at most 1440 minutes"},
         BrokenCase{"fractional reward", false, "/levels/0/LevelReward", "2.5", "levels[0].LevelReward",
                    "whole number"},
         BrokenCase{"negative traffic", false, "/levels/0/notrafficAmount", "-1", "levels[0].notrafficAmount",
-                   "at least 0"},
+                   "from 0 to 1000 cars"},
         BrokenCase{"text flag", false, "/levels/0/isRainLevel", "\"yes\"", "levels[0].isRainLevel",
                    "true or false"},
         BrokenCase{"unknown shape", false, "/levels/0/objects/0/shape", "\"sphere\"",
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "heights above one", false, "/levels/0/objects/0",
             R"({"kind": "terrain", "shape": "heightfield", "position": [0, 0, 0], "heights": [[0, 2], [0, 0]]})",
-            "levels[0].objects[0].heights", "from 0 to 1"},
+            "levels[0].objects[0].heights[0]", "each from 0 to 1, not 2"},
         BrokenCase{"tunnel triggers overlap", false, "/levels/0/objects/2/triggerDepth", "6",
                    "levels[0].objects[2].triggerDepth", "half the tunnel's length"},
         BrokenCase{"same name twice", false, "/levels/0/objects/2/name", "\"finish1\"",
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "expected a list"},
         BrokenCase{"level not an object", false, "/levels/0", "3", "levels[0]", "expected an object"},
         BrokenCase{"negative radius", true, "/buses/0/wheels/0/radius", "-1", "buses[0].wheels[0].radius",
-                   "greater than 0"},
+                   "from 0.05 to 5 metres, not -1"},
         BrokenCase{"two wheels", true, "/buses/0/wheels",
                    R"([{"position": [1, 0, 1], "steered": true, "driven": true}, {"position": [-1, 0, 1]}])",
                    "buses[0].wheels", "at least 3 wheels"},
@@ -208,7 +208,45 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"short path point", true, "/buses/0/PickUpPath/0/1", "[1, 2]", "buses[0].PickUpPath[0][1]",
                    "expected 3 numbers"},
         BrokenCase{"no name", true, "/buses/0/name", nullptr, "buses[0].name", "missing"},
-        BrokenCase{"negative price", true, "/buses/0/price", "-5", "buses[0].price", "at least 0"}),
+        BrokenCase{"negative price", true, "/buses/0/price", "-5", "buses[0].price",
+                   "from 0 to 1000000000 coins"},
+        // Numbers far outside what the game can play: each is refused with its range.
+        BrokenCase{"huge size", false, "/levels/0/objects/1/size", "[1e39, 1, 1]",
+                   "levels[0].objects[1].size", "each from 0.001 to 10000 metres, not 1e+39"},
+        BrokenCase{"far position", false, "/levels/0/objects/0/position", "[0, 3e38, 0]",
+                   "levels[0].objects[0].position", "each from -100000 to 100000 metres, not 3e+38"},
+        BrokenCase{"far start", false, "/levels/0/start/position", "[100001, 0, 0]",
+                   "levels[0].start.position", "from -100000 to 100000 metres"},
+        BrokenCase{"spun start", false, "/levels/0/start/yaw", "1e300", "levels[0].start.yaw",
+                   "from -360 to 360 degrees"},
+        BrokenCase{"day-long countdown", false, "/levels/0/timeToCompleteLevel", "1e300",
+                   "levels[0].timeToCompleteLevel", "at most 1440 minutes, not 1e+300"},
+        BrokenCase{"endless start delay", false, "/levels/0/timeToStartLevel", "86401",
+                   "levels[0].timeToStartLevel", "from 0 to 86400 seconds"},
+        BrokenCase{"fortune of a reward", false, "/levels/0/LevelReward", "1e300", "levels[0].LevelReward",
+                   "whole number from 0 to 1000000 coins"},
+        BrokenCase{"text for a number", false, "/levels/0/LevelReward", "\"500\"", "levels[0].LevelReward",
+                   "whole number from 0 to 1000000 coins"},
+        BrokenCase{"vertical ramp", false, "/levels/0/objects/0",
+                   R"({"kind": "terrain", "shape": "ramp", "position": [0, 0, 0], "pitch": 89})",
+                   "levels[0].objects[0].pitch", "above -89 and below 89 degrees"},
+        BrokenCase{"deep tunnel trigger", false, "/levels/0/objects/2/triggerDepth", "1e-40",
+                   "levels[0].objects[2].triggerDepth", "from 0.001 to 10000 metres"},
+        BrokenCase{"heavy bus", true, "/buses/0/mass", "1e300", "buses[0].mass",
+                   "from 1 to 100000 kilograms"},
+        BrokenCase{"tiny wheel", true, "/buses/0/wheels/0/radius", "1e-40", "buses[0].wheels[0].radius",
+                   "from 0.05 to 5 metres"},
+        BrokenCase{"far wheel", true, "/buses/0/wheels/0/position", "[1e39, 0, 0]",
+                   "buses[0].wheels[0].position", "from -100000 to 100000 metres"},
+        BrokenCase{"bright paint", true, "/buses/0/color", "[2, 0, 0]", "buses[0].color", "each from 0 to 1"},
+        BrokenCase{"endless force", true, "/buses/0/maxMotorForce", "1e300", "buses[0].maxMotorForce",
+                   "from 1 to 10000000 newtons"},
+        BrokenCase{"light speed", true, "/buses/0/topSpeed", "3e8", "buses[0].topSpeed",
+                   "from 0.1 to 200 m/s"},
+        BrokenCase{"far path point", true, "/buses/0/PickUpPath/0/1", "[0, 0, 1e39]",
+                   "buses[0].PickUpPath[0][1]", "from -100000 to 100000 metres"},
+        BrokenCase{"far camera", true, "/buses/0/view/lookAtOffset", "[0, 1e39, 0]",
+                   "buses[0].view.lookAtOffset", "from -100000 to 100000 metres"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) {
         std::string name = info.param.what;
         std::replace_if(
@@ -224,6 +262,16 @@ TEST(Content, MessageNamesFileFieldAndReasonInOneLine) {
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().Message(),
               "content/levels/career.json: levels[0].objects[1].size: expected 3 numbers");
+}
+
+TEST(Content, ARangeFaultNamesTheFileTheFieldAndTheRange) {
+    json document = ValidLevels();
+    document["levels"][0]["objects"][1]["size"] = {4, 1e39, 4};
+    const auto result = ContentLoader::ParseLevels(document.dump(), "content/levels/career.json");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().Message(),
+              "content/levels/career.json: levels[0].objects[1].size: expected 3 numbers, each from 0.001 to "
+              "10000 metres, not 1e+39");
 }
 
 TEST(Content, SyntaxErrorIsRejectedWithItsPlace) {
@@ -259,9 +307,10 @@ TEST(Content, MissingOrBadFilesAreLoggedAndReplacedByStandIns) {
     ScratchContent scratch;
     scratch.Write("levels/parking.json", R"({ "levels": [ { "name": 3 } ] })");
     scratch.Write("levels/free.json", ValidLevels().dump());
-    w.ExpectError("content/levels/career.json: cannot be read");
+    std::filesystem::create_directory(scratch.dir() / "buses.json");
+    w.ExpectError("content/levels/career.json: cannot be read: there is no such file");
     w.ExpectError("content/levels/parking.json: levels[0].name: expected a string");
-    w.ExpectError("content/buses.json: cannot be read");
+    w.ExpectError("content/buses.json: is a folder, not a file");
 
     const GameContent content = ContentLoader::Load(scratch.dir(), w.log);
 
