@@ -12,6 +12,7 @@
 #include "game/state/GameContext.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/GamePlayScene.h"
+#include "support/FileSizeLimit.h"
 #include "support/ShippedContent.h"
 
 #include <SDL.h>
@@ -170,6 +171,25 @@ TEST_F(DesktopSmoke, RunWritesTheScreenshotOfItsLastFrame) {
     EXPECT_EQ(loop.Run(), 0);
     EXPECT_EQ(loop.framesRun(), 3);
     EXPECT_EQ(ReadPng(*options_.screenshot).width, 1280);
+}
+
+TEST_F(DesktopSmoke, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
+    DemoScene::Build(world_);
+    options_.frames = 2;
+    options_.screenshot = ShotsFolder() / "full-disk.png";
+    std::filesystem::remove(*options_.screenshot);
+    engine::DesktopLoop loop(world_, options_);
+    ASSERT_TRUE(loop.Open());
+    int status = 0;
+    {
+        engine::testing::FileSizeLimit fullDisk(100);
+        status = loop.Run();
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(std::filesystem::exists(*options_.screenshot));
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("The screenshot could not be written"), std::string::npos) << errors_[0];
+    errors_.clear();
 }
 
 TEST_F(DesktopSmoke, GamePlayShowsItsHudAndThePauseButtonOpensThePauseMenu) {

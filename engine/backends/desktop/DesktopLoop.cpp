@@ -27,6 +27,7 @@
 #include <chrono>
 #include <ctime>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -302,12 +303,15 @@ void DesktopLoop::Parts::DrawUi(double now) {
 void DesktopLoop::Parts::WriteScreenshot() {
     const std::filesystem::path file = *screenshot;
     screenshot.reset();
-    screenshotWritten = PngFile::Write(file, FrameCapture::Read(window.drawableSize()));
+    std::string error;
+    screenshotWritten = PngFile::Write(file, FrameCapture::Read(window.drawableSize()), error);
     if (screenshotWritten) {
         world.log().Infof("Screenshot written to {}", file.string());
     } else {
-        world.log().Errorf("The screenshot could not be written to {}; check that the folder can be written.",
-                           file.string());
+        world.log().Errorf(
+            "The screenshot could not be written to {}: {}. Check that the folder can be written and the "
+            "disk has room.",
+            file.string(), error);
     }
 }
 
