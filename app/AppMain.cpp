@@ -3,17 +3,17 @@
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 #include "app/LogFile.h"
+#include "app/ScenarioFile.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/StartupContent.h"
 #include "app/TemporaryFolder.h"
+#include "engine/core/EscapedText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 namespace app {
 namespace {
@@ -22,15 +22,16 @@ constexpr int kBadUsage = 2;
 constexpr int kHeadlessFrames = 600;
 
 std::optional<ScenarioScript> ReadScript(const std::filesystem::path& file, std::ostream& err) {
-    std::ifstream in(file);
-    if (!in) {
-        err << "trailbus: cannot read the script " << file.string() << '\n';
+    std::string error;
+    std::optional<std::string> text = ReadScenarioFile(file, error);
+    if (!text) {
+        err << "trailbus: cannot read the script " << engine::EscapeUnprintable(file.string()) << ": "
+            << error << '\n';
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    ScenarioScript script = ScenarioScript::Parse(text.str());
-    for (const std::string& error : script.errors) err << file.string() << ": " << error << '\n';
+    ScenarioScript script = ScenarioScript::Parse(*text);
+    for (const std::string& line : script.errors)
+        err << engine::EscapeUnprintable(file.string()) << ": " << engine::EscapeUnprintable(line) << '\n';
     if (!script.ok()) return std::nullopt;
     return script;
 }
@@ -95,10 +96,11 @@ int RunTrailbus(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     ScenarioRunner runner(game.world(), out, std::filesystem::absolute(*options->script).parent_path());
     ScenarioOutcome outcome = runner.Run(*script);
+    std::string scriptName = engine::EscapeUnprintable(options->script->string());
     if (outcome.status == ScenarioOutcome::Status::Passed) {
-        out << options->script->string() << ": passed\n";
+        out << scriptName << ": passed\n";
     } else {
-        err << options->script->string() << ": " << outcome.message << '\n';
+        err << scriptName << ": " << outcome.message << '\n';
     }
     return outcome.ExitCode();
 }

@@ -1,6 +1,7 @@
 #include "app/ScenarioDumps.h"
 
 #include "app/ScenarioValues.h"
+#include "engine/core/EscapedText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
@@ -36,8 +37,8 @@ void WriteTree(const engine::GameObject& object, int depth, std::ostream& out) {
     const char* state = object.ActiveInHierarchy() ? "active"
                         : object.ActiveSelf()      ? "inactive (parent)"
                                                    : "inactive";
-    out << fmt::format("{:{}}{}  tag={}  {}  [{}]\n", "", depth * 2, object.name, object.tag, state,
-                       components);
+    out << fmt::format("{:{}}{}  tag={}  {}  [{}]\n", "", depth * 2, engine::EscapeUnprintable(object.name),
+                       engine::EscapeUnprintable(object.tag), state, components);
     for (const engine::GameObject* child : object.children()) WriteTree(*child, depth + 1, out);
 }
 
@@ -59,7 +60,9 @@ void ScenarioDumps::Prefs(const engine::PrefsStore& prefs, std::ostream& out) {
                 break;
         }
     }
-    out << json.dump(2) << '\n';
+    // Control characters come out as JSON escapes; bytes that are not UTF-8 as U+FFFD, as in the
+    // event log, so the dump stays valid JSON whatever a store file held.
+    out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 void ScenarioDumps::Tree(const engine::World& world, const engine::GameObject* root, std::ostream& out) {

@@ -52,7 +52,8 @@ std::optional<Mismatch> CheckTimescale(const engine::World& world, double scale)
     // The engine keeps a float; the script's decimal is compared as the float it would be set to.
     double expected = static_cast<float>(scale);
     double actual = world.time().timeScale();
-    if (std::abs(actual - expected) <= 1e-9 * std::max(std::abs(actual), std::abs(expected)))
+    if (std::isfinite(actual) &&
+        std::abs(actual - expected) <= 1e-9 * std::max(std::abs(actual), std::abs(expected)))
         return std::nullopt;
     return Mismatch{FloatText(static_cast<float>(expected)), FloatText(static_cast<float>(actual))};
 }

@@ -60,9 +60,11 @@ ScenarioRunner::~ScenarioRunner() {
 
 ScenarioOutcome ScenarioRunner::Run(const ScenarioScript& script) {
     TB_CHECK(script.ok(), "a script with errors must not be run");
+    expectsChecked_ = 0;
     for (const ScenarioCommand& command : script.commands) {
         if (std::optional<ScenarioOutcome> ended = Execute(command)) return *ended;
     }
+    if (expectsChecked_ == 0) return ScenarioOutcome::CheckedNothing();
     return {};
 }
 
@@ -129,6 +131,7 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::ExpectNoEvent:
         case Kind::ExpectTimescale:
         case Kind::ExpectPosition: {
+            ++expectsChecked_;
             if (std::optional<Mismatch> mismatch = ScenarioExpectations::Check(command, world_))
                 return ScenarioOutcome::Failed(command, *mismatch);
             break;
@@ -156,7 +159,7 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::AdsClose:
         case Kind::Remote:
         case Kind::DriveTo:
-            error = fmt::format("'{}' is not available in this build", command.name);
+            TB_CHECK(false, "the parser refuses the commands this build cannot carry out");
             break;
     }
     if (error) return ScenarioOutcome::Error(command, *error);

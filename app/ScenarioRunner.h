@@ -29,7 +29,8 @@ public:
     ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
     // Runs a script that parsed without errors; stops at the first failed expect or the first line
-    // that cannot be carried out.
+    // that cannot be carried out. A run that reached the end without checking a single expect has
+    // not passed: it says it checked nothing.
     ScenarioOutcome Run(const ScenarioScript& script);
 
 private:
@@ -50,6 +51,7 @@ private:
     std::map<std::string, float> heldAxes_;
     engine::SceneEvent<const std::string&>::ListenerId sceneLoadedListener_ = 0;
     int scenesLoaded_ = 0;
+    int expectsChecked_ = 0;
 };
 
 }  // namespace app

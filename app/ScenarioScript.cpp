@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/backends/headless/HeadlessLoop.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace app {
@@ -55,6 +59,11 @@ constexpr Form kForms[] = {
     {"drive-to", Kind::DriveTo, "NAME [SECONDS]"},
 };
 
+// Commands that a script may name but this build cannot carry out yet: refused when the script is
+// read, like any other bad line, rather than when the run reaches them.
+constexpr Kind kNotInThisBuild[] = {Kind::AdsFill, Kind::AdsFinish, Kind::AdsClose, Kind::Remote,
+                                    Kind::DriveTo};
+
 std::vector<std::string_view> Split(std::string_view text, char separator = ' ') {
     std::vector<std::string_view> parts;
     while (!text.empty()) {
@@ -69,30 +78,64 @@ bool IsPlaceholder(std::string_view piece) {
     return std::none_of(piece.begin(), piece.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+constexpr double kDaySeconds = 24.0 * 60.0 * 60.0;
+constexpr double kHundredKilometres = 100000.0;
+static_assert(engine::HeadlessLoop::kDefaultFrameSeconds == 1.0 / 60.0,
+              "a day of frames is counted at 60 a second");
+
+// The numbers a placeholder takes, checked when the script is read so that no value reaches the game
+// that it would have to overflow, clamp or wait out. A day of game time bounds every wait.
+struct NumberRule {
+    std::string_view placeholder;
+    bool whole;
+    double low, high;
+    std::string_view meaning;  // what the bounds are, for the error
+};
+
+constexpr NumberRule kNumberRules[] = {
+    {"MB", true, 0, 1024.0 * 1024.0, "MB, 1 TB"},
+    {"N", true, 0, kDaySeconds * 60.0, "frames, a day"},
+    {"INDEX", true, 0, std::numeric_limits<int>::max(), ""},
+    {"SECONDS", false, 0, kDaySeconds, "seconds, a day"},
+    {"SCALE", false, 0, 100, ""},
+    {"DISTANCE", false, 0, kHundredKilometres, "metres"},
+    {"X", false, -kHundredKilometres, kHundredKilometres, "metres"},
+    {"Y", false, -kHundredKilometres, kHundredKilometres, "metres"},
+    {"Z", false, -kHundredKilometres, kHundredKilometres, "metres"},
+    {"YAW", false, -360, 360, "degrees"},
+    {"AMOUNT", false, -1, 1, ""},
+};
+
+const NumberRule* NumberRuleFor(std::string_view placeholder) {
+    for (const NumberRule& rule : kNumberRules) {
+        if (rule.placeholder == placeholder) return &rule;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> OutOfRange(const NumberRule& rule, const ScriptToken& token) {
+    bool fits = token.IsNumber() && (!rule.whole || token.type == ScriptToken::Type::Int) &&
+                token.floatValue >= rule.low && token.floatValue <= rule.high;
+    if (fits) return std::nullopt;
+    return fmt::format("expected a {} from {} to {}{}", rule.whole ? "whole number" : "number", rule.low,
+                       rule.high, rule.meaning.empty() ? "" : fmt::format(" ({})", rule.meaning));
+}
+
 // What is wrong with `token` as the placeholder, or nothing when it fits.
 std::optional<std::string> Misfit(std::string_view placeholder, const ScriptToken& token) {
     if (placeholder == "VALUE") {
         if (token.type == ScriptToken::Type::Word) return "expected a number or a quoted string";
+        // A stored float must hold it: a larger decimal would turn into infinity on the way in.
+        if (token.type == ScriptToken::Type::Float &&
+            !(std::abs(token.floatValue) <= std::numeric_limits<float>::max()))
+            return "expected a number that a float can hold";
         return std::nullopt;
     }
     if (placeholder == "TEXT") {
         if (token.type != ScriptToken::Type::String) return "expected a quoted string";
         return std::nullopt;
     }
-    if (placeholder == "MB" || placeholder == "N" || placeholder == "INDEX") {
-        if (token.type != ScriptToken::Type::Int || token.intValue < 0)
-            return "expected a whole number, 0 or more";
-        return std::nullopt;
-    }
-    if (placeholder == "SECONDS" || placeholder == "SCALE" || placeholder == "DISTANCE") {
-        if (!token.IsNumber() || token.floatValue < 0.0) return "expected a number, 0 or more";
-        return std::nullopt;
-    }
-    if (placeholder == "X" || placeholder == "Y" || placeholder == "Z" || placeholder == "YAW" ||
-        placeholder == "AMOUNT") {
-        if (!token.IsNumber()) return "expected a number";
-        return std::nullopt;
-    }
+    if (const NumberRule* rule = NumberRuleFor(placeholder)) return OutOfRange(*rule, token);
     if (!token.IsName()) return "expected a name (a word or a quoted string)";
     if (placeholder == "NETWORK.FORMAT" && token.text.find('.') == std::string::npos)
         return "expected NETWORK.FORMAT, e.g. max.rewarded";
@@ -127,6 +170,8 @@ Match MatchForm(const Form& form, const std::vector<ScriptToken>& tokens, size_t
             if (choices.size() > 1) match.args.push_back(token);
         } else if (std::optional<std::string> misfit = Misfit(piece, token)) {
             match.error = fmt::format("bad {} '{}': {}", piece, token.Written(), *misfit);
+            // A number out of range was meant for this form, more than for one that wants a word there.
+            if (token.IsNumber() && NumberRuleFor(piece)) match.reached = next - first + 1;
             break;
         } else {
             match.args.push_back(token);
@@ -189,8 +234,16 @@ std::string UnknownCommand(const std::vector<ScriptToken>& tokens) {
 
 }  // namespace
 
+bool ScenarioScript::IsAvailable(ScenarioCommandKind kind) {
+    return std::find(std::begin(kNotInThisBuild), std::end(kNotInThisBuild), kind) ==
+           std::end(kNotInThisBuild);
+}
+
 ScenarioScript ScenarioScript::Parse(std::string_view source) {
     ScenarioScript script;
+    // Editors that save "UTF-8 with BOM" put these three bytes before the first command.
+    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+    if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     while (!source.empty() || lineNumber == 0) {
         ++lineNumber;
@@ -225,6 +278,11 @@ ScenarioScript ScenarioScript::Parse(std::string_view source) {
         if (!bestForm) {
             script.errors.push_back(
                 fmt::format("line {}: {} (usage: {})", lineNumber, best->error, Usage(forms)));
+            continue;
+        }
+        if (!IsAvailable(bestForm->kind)) {
+            script.errors.push_back(
+                fmt::format("line {}: '{}' is not available in this build", lineNumber, bestForm->words));
             continue;
         }
         script.commands.push_back(

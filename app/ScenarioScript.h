@@ -58,8 +58,13 @@ struct ScenarioScript {
     std::vector<ScenarioCommand> commands;
     std::vector<std::string> errors;  // "line N: ...", one per bad line
 
+    // A leading UTF-8 byte-order mark is skipped. Every number is checked against the range its
+    // placeholder takes, and a command this build cannot carry out is an error like a typo.
     static ScenarioScript Parse(std::string_view source);
     bool ok() const { return errors.empty(); }
+
+    // False for the commands that are reserved for features this build does not have yet.
+    static bool IsAvailable(ScenarioCommandKind kind);
 };
 
 }  // namespace app

@@ -34,7 +34,8 @@ bool PrefMatches(const engine::PrefsStore::Value& value, const ScriptToken& expe
         case engine::PrefsStore::Type::Int:
             return expected.type == ScriptToken::Type::Int && value.intValue == expected.intValue;
         case engine::PrefsStore::Type::Float: {
-            if (expected.type != ScriptToken::Type::Float) return false;
+            // A script can only write finite numbers; infinity would otherwise be "within" any of them.
+            if (expected.type != ScriptToken::Type::Float || !std::isfinite(value.floatValue)) return false;
             double stored = value.floatValue;
             return std::abs(stored - expected.floatValue) <=
                    1e-6 * std::max(std::abs(stored), std::abs(expected.floatValue));

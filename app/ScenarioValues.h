@@ -15,7 +15,7 @@ std::string FloatText(float value);
 std::string PrefText(const engine::PrefsStore::Value& value);
 
 // Same type and value. Floats match within a relative 1e-6, the precision of a stored float, so a value
-// the game computed matches the decimal a script writes.
+// the game computed matches the decimal a script writes; an infinite or NaN float matches nothing.
 bool PrefMatches(const engine::PrefsStore::Value& value, const ScriptToken& expected);
 
 // Writes an int, float or string token under `key`.

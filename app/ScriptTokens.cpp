@@ -1,5 +1,7 @@
 #include "app/ScriptTokens.h"
 
+#include "engine/core/EscapedText.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -32,6 +34,43 @@ std::optional<ScriptToken::Type> NumberType(std::string_view word) {
     return point ? ScriptToken::Type::Float : ScriptToken::Type::Int;
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Reads the escape whose backslash is at `line[i]` into `out` and returns its length, or 0 when it is
+// not one of \" \\ \n \r \t \xHH.
+size_t ReadEscape(std::string_view line, size_t i, std::string& out) {
+    if (i + 1 == line.size()) return 0;
+    switch (line[i + 1]) {
+        case '"':
+        case '\\':
+            out += line[i + 1];
+            return 2;
+        case 'n':
+            out += '\n';
+            return 2;
+        case 'r':
+            out += '\r';
+            return 2;
+        case 't':
+            out += '\t';
+            return 2;
+        case 'x': {
+            if (i + 3 >= line.size()) return 0;
+            int high = HexDigit(line[i + 2]), low = HexDigit(line[i + 3]);
+            if (high < 0 || low < 0) return 0;
+            out += static_cast<char>(high * 16 + low);
+            return 4;
+        }
+        default:
+            return 0;
+    }
+}
+
 bool ReadWord(std::string_view word, ScriptToken& token, std::string& error) {
     token.text = std::string(word);
     std::optional<ScriptToken::Type> number = NumberType(word);
@@ -54,13 +93,14 @@ bool ReadWord(std::string_view word, ScriptToken& token, std::string& error) {
 }  // namespace
 
 std::string ScriptToken::Written() const {
-    if (type != Type::String) return text;
-    std::string quoted = "\"";
+    if (type != Type::String) return engine::EscapeUnprintable(text);
+    std::string quoted;
     for (char c : text) {
         if (c == '"' || c == '\\') quoted += '\\';
         quoted += c;
     }
-    return quoted + '"';
+    // The backslashes of the escapes added here are the script's own and must not be doubled.
+    return '"' + engine::EscapeUnprintable(quoted) + '"';
 }
 
 std::optional<std::vector<ScriptToken>> TokenizeScriptLine(std::string_view line, std::string& error) {
@@ -79,11 +119,15 @@ std::optional<std::vector<ScriptToken>> TokenizeScriptLine(std::string_view line
                 }
                 if (line[i] == '"') break;
                 if (line[i] == '\\') {
-                    if (i + 1 == line.size() || (line[i + 1] != '"' && line[i + 1] != '\\')) {
-                        error = "unknown escape in a string: only \\\" and \\\\ are allowed";
+                    size_t length = ReadEscape(line, i, token.text);
+                    if (length == 0) {
+                        error =
+                            "unknown escape in a string: only \\\", \\\\, \\n, \\r, \\t and \\xHH are "
+                            "allowed";
                         return std::nullopt;
                     }
-                    ++i;
+                    i += length - 1;
+                    continue;
                 }
                 token.text += line[i];
             }

@@ -19,12 +19,15 @@ struct ScriptToken {
 
     bool IsNumber() const { return type == Type::Int || type == Type::Float; }
     bool IsName() const { return type == Type::Word || type == Type::String; }
-    // The token as a script would write it: strings quoted again.
+    // The token as a script would write it: strings quoted again, with escapes for quotes,
+    // backslashes, control characters and bytes that are not UTF-8, so it is always one printable
+    // line that reads back as the same token.
     std::string Written() const;
 };
 
-// Splits one line into tokens; `#` outside quotes ends the line. On an unterminated string, an unknown
-// escape (only \" and \\ exist) or an int out of range returns nothing and says why in `error`.
+// Splits one line into tokens; `#` outside quotes ends the line. Strings know the escapes \" \\ \n
+// \r \t and \xHH (one byte). On an unterminated string, an unknown escape or an int out of range
+// returns nothing and says why in `error`.
 std::optional<std::vector<ScriptToken>> TokenizeScriptLine(std::string_view line, std::string& error);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/AppMain.h"
 #include "app/CommandLine.h"
 #include "app/LogFile.h"
+#include "app/ScenarioFile.h"
 #include "app/TemporaryFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -9,7 +10,10 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -142,11 +146,51 @@ TEST_F(TrailbusRun, HelpAndBadOptions) {
 
     EXPECT_EQ(Run({"--headless", "--script", (folder->path() / "none.tbs").string()}), 2);
     EXPECT_NE(err.str().find("cannot read the script"), std::string::npos);
+    EXPECT_NE(err.str().find("No such file or directory"), std::string::npos) << err.str();
 
     EXPECT_EQ(Run({"--headless", "--log", (folder->path() / "no" / "log.txt").string(), "--frames", "0",
                    "--data-dir", folder->path().string()}),
               2);
     EXPECT_NE(err.str().find("cannot write the log file"), std::string::npos);
+}
+
+TEST_F(TrailbusRun, OnlyAReadableRegularFileOfModestSizeIsReadAsAScript) {
+    fs::path fifo = folder->path() / "pipe.tbs";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    // A comment line, then a check: exactly the limit, and one byte more.
+    const std::string kCheck = "\nexpect no-pref A\n";
+    fs::path largest = folder->path() / "largest.tbs";
+    std::ofstream(largest) << std::string(kScenarioFileLimit - kCheck.size(), '#') << kCheck;
+    fs::path large = folder->path() / "large.tbs";
+    std::ofstream(large) << std::string(kScenarioFileLimit - kCheck.size() + 1, '#') << kCheck;
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {folder->path(), "it is a folder, not a script file"},
+        {"/dev/zero", "it is a device, not a script file"},
+        {fifo, "it is a FIFO, not a script file"},
+        {large, "it is larger than the 1024 KiB a script may be"},
+    };
+    for (const auto& [path, message] : cases) {
+        EXPECT_EQ(Run({"--headless", "--script", path.string()}), 2) << path;
+        EXPECT_EQ(err.str(), "trailbus: cannot read the script " + path.string() + ": " + message + "\n");
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_EQ(Run({"--headless", "--script", largest.string()}), 0) << err.str();
+}
+
+TEST_F(TrailbusRun, AScriptWithoutAnExpectRunsButDoesNotPass) {
+    fs::path script = WriteScript("prefs set A 1\nframes 1\n");
+    EXPECT_EQ(Run({"--headless", "--script", script.string()}), 3);
+    EXPECT_EQ(out.str().find("passed"), std::string::npos) << out.str();
+    EXPECT_EQ(err.str(),
+              script.string() + ": ran to the end but checked nothing: the script has no expect line\n");
+}
+
+TEST_F(TrailbusRun, ACommandThisBuildCannotRunFailsTheWholeScriptBeforeItStarts) {
+    fs::path data = folder->path() / "data";
+    fs::path script = WriteScript("prefs set Ran 1\nexpect pref Ran 1\nads finish\n");
+    EXPECT_EQ(Run({"--headless", "--script", script.string(), "--data-dir", data.string()}), 2);
+    EXPECT_EQ(err.str(), script.string() + ": line 3: 'ads finish' is not available in this build\n");
+    EXPECT_FALSE(fs::exists(data / "prefs.sqlite3"));
 }
 
 TEST_F(TrailbusRun, ABadScriptRunsNothingAndNamesEveryBadLine) {

@@ -22,6 +22,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace app {
@@ -151,6 +152,13 @@ protected:
         EXPECT_EQ(played.status, ScenarioOutcome::Status::Passed) << played.message; \
     } while (false)
 
+// For scripts that only drive the game, whose effects the test checks itself.
+#define EXPECT_RUNS_WITHOUT_CHECKS(outcome)                                                  \
+    do {                                                                                     \
+        ScenarioOutcome played = (outcome);                                                  \
+        EXPECT_EQ(played.status, ScenarioOutcome::Status::CheckedNothing) << played.message; \
+    } while (false)
+
 TEST_F(ScenarioRunnerTest, ClicksReachAButtonByItsNameItsOperationOrItsTag) {
     EXPECT_PASSES(Play(R"(
         scene TestScene
@@ -223,6 +231,29 @@ TEST_F(ScenarioRunnerTest, APrefMatchesOnlyAValueOfItsOwnType) {
     EXPECT_EQ(Play("expect pref Volume 0.3001").status, ScenarioOutcome::Status::Failed);
 }
 
+TEST_F(ScenarioRunnerTest, AnInfiniteOrNaNFloatMatchesNoNumber) {
+    const float kInfinity = std::numeric_limits<float>::infinity();
+    const std::vector<std::pair<float, std::string>> stored = {
+        {kInfinity, "inf"}, {-kInfinity, "-inf"}, {std::numeric_limits<float>::quiet_NaN(), "nan"}};
+    for (const auto& [value, text] : stored) {
+        world().prefs().SetFloat("K", value);
+        for (const char* expected : {"0.0", "1.0", "-1.0", "340000000000000000000000000000000000000.0"}) {
+            ScenarioOutcome outcome = Play(std::string("expect pref K ") + expected);
+            EXPECT_EQ(outcome.status, ScenarioOutcome::Status::Failed) << text << " vs " << expected;
+            EXPECT_NE(outcome.message.find("found:    " + text), std::string::npos) << outcome.message;
+        }
+    }
+}
+
+TEST_F(ScenarioRunnerTest, ARunThatChecksNothingDoesNotPass) {
+    ScenarioOutcome outcome = Play("prefs set A 1\nframes 2\ndump prefs");
+    EXPECT_EQ(outcome.status, ScenarioOutcome::Status::CheckedNothing);
+    EXPECT_EQ(outcome.ExitCode(), 3);
+    EXPECT_EQ(outcome.message, "ran to the end but checked nothing: the script has no expect line");
+    EXPECT_EQ(world().prefs().GetInt("A"), 1) << "the commands still ran";
+    EXPECT_NE(out.str().find("\"A\": 1"), std::string::npos) << "and the dump was printed";
+}
+
 TEST_F(ScenarioRunnerTest, PrefsWrittenBeforeASceneLoadsAreWhatTheSceneReads) {
     world().prefs().SetInt("Stale", 1);
     EXPECT_PASSES(Play(R"(
@@ -268,7 +299,7 @@ TEST_F(ScenarioRunnerTest, DeviceAndAppCommandsReachTheGame) {
     EXPECT_EQ(world().device().systemMemorySize, 1024);
     EXPECT_EQ(world().device().internetReachability, engine::NetworkReachability::NotReachable);
     EXPECT_FALSE(world().applicationPaused());
-    EXPECT_PASSES(Play("device network on"));
+    EXPECT_RUNS_WITHOUT_CHECKS(Play("device network on"));
     EXPECT_EQ(world().device().internetReachability, engine::NetworkReachability::ReachableViaLocalArea);
 }
 
@@ -288,7 +319,7 @@ TEST_F(ScenarioRunnerTest, HeldInputsAreSetBeforeEveryFrameUntilChanged) {
 }
 
 TEST_F(ScenarioRunnerTest, PlaceMovesObjectsAndTeleportsBodies) {
-    EXPECT_PASSES(Play(R"(
+    EXPECT_RUNS_WITHOUT_CHECKS(Play(R"(
         scene TestScene
         frames 30
         place Marker 1 2 3 90
@@ -332,7 +363,7 @@ TEST_F(ScenarioRunnerTest, PlaceMovesObjectsAndTeleportsBodies) {
 }
 
 TEST_F(ScenarioRunnerTest, WaitAndFramesAdvanceRealTimeInSixtiethsOfASecond) {
-    EXPECT_PASSES(Play("wait 1.0\nframes 30\nwait 0"));
+    EXPECT_RUNS_WITHOUT_CHECKS(Play("wait 1.0\nframes 30\nwait 0"));
     EXPECT_EQ(world().time().frameCount(), 90u);
     EXPECT_NEAR(world().time().unscaledTime(), 1.5, 1e-9);
 }
@@ -364,7 +395,7 @@ TEST_F(ScenarioRunnerTest, ScenesLoadByNameOrIndexAndTheServicesSurviveThem) {
 }
 
 TEST_F(ScenarioRunnerTest, DumpsPrintTheStoreAsJsonAndTheObjectTree) {
-    EXPECT_PASSES(Play(R"(
+    EXPECT_RUNS_WITHOUT_CHECKS(Play(R"(
         prefs set Mode "challange"
         prefs set LEVEL 3
         prefs set Volume 0.1
@@ -376,14 +407,14 @@ TEST_F(ScenarioRunnerTest, DumpsPrintTheStoreAsJsonAndTheObjectTree) {
     EXPECT_TRUE(prefs["Volume"].is_number_float());
 
     out.str("");
-    EXPECT_PASSES(Play("scene TestScene\ndump tree Panel"));
+    EXPECT_RUNS_WITHOUT_CHECKS(Play("scene TestScene\ndump tree Panel"));
     EXPECT_EQ(out.str(),
               "Panel  tag=Untagged  inactive  []\n"
               "  CloseButton  tag=Untagged  inactive (parent)  [engine::Button]\n"
               "  PanelText  tag=Untagged  inactive (parent)  [engine::Text]\n");
 
     out.str("");
-    EXPECT_PASSES(Play("dump tree"));
+    EXPECT_RUNS_WITHOUT_CHECKS(Play("dump tree"));
     EXPECT_NE(out.str().find("AnalyticsServices  tag=Untagged  active  [trailbus::AnalyticsServices]\n"),
               std::string::npos);
     EXPECT_NE(out.str().find("  PlayButton  tag=MenuButton  active  [engine::Button]\n"), std::string::npos);
@@ -394,25 +425,42 @@ TEST_F(ScenarioRunnerTest, DumpsPrintTheStoreAsJsonAndTheObjectTree) {
     EXPECT_EQ(Play("dump tree Nowhere").message, "line 1: dump tree Nowhere\n  error: no object 'Nowhere'");
 }
 
-TEST_F(ScenarioRunnerTest, FeaturesNotYetBuiltAreScriptErrorsNamingTheLine) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"ads fill max.rewarded on", "ads fill"},
-        {"ads finish", "ads finish"},
-        {"ads close", "ads close"},
-        {"remote AdFrequency 30", "remote"},
-        {"drive-to tag:Finish", "drive-to"},
-    };
-    for (const auto& [line, name] : cases) {
-        ScenarioOutcome outcome = Play("frames 1\n" + line);
-        EXPECT_EQ(outcome.status, ScenarioOutcome::Status::ScriptError);
-        EXPECT_EQ(outcome.message,
-                  "line 2: " + line + "\n  error: '" + name + "' is not available in this build");
-    }
+TEST_F(ScenarioRunnerTest, DumpsAndMessagesEscapeWhatCannotBePrinted) {
+    // Bytes that are not UTF-8 and control characters, as a damaged or hand-edited store file holds them.
+    world().prefs().SetString("Mode", "free\n[error] forged\x1b[2J");
+    world().prefs().SetString(
+        "bad\xff"
+        "key",
+        "a\xff"
+        "b");
+    EXPECT_RUNS_WITHOUT_CHECKS(Play("prefs set K \"a\\xffb\"\ndump prefs"));
+    nlohmann::json prefs = nlohmann::json::parse(out.str());
+    EXPECT_EQ(prefs["K"],
+              "a\xef\xbf\xbd"
+              "b");
+    EXPECT_EQ(prefs["bad\xef\xbf\xbd"
+                    "key"],
+              "a\xef\xbf\xbd"
+              "b");
+    EXPECT_EQ(prefs["Mode"], "free\n[error] forged\x1b[2J");
+    EXPECT_EQ(out.str().find('\x1b'), std::string::npos) << "control characters are JSON escapes";
+
+    out.str("");
+    world().CreateObject("Sign\n[error] forged\x1b[2J").tag = "Tag\t\x9b";
+    EXPECT_RUNS_WITHOUT_CHECKS(Play("dump tree \"Sign\\n[error] forged\\x1b[2J\""));
+    EXPECT_EQ(out.str(), "Sign\\n[error] forged\\x1b[2J  tag=Tag\\t\\x9b  active  []\n");
+
+    ScenarioOutcome outcome = Play("expect pref Mode \"free\"");
+    EXPECT_EQ(outcome.message,
+              "line 1: expect pref Mode \"free\"\n  expected: \"free\"\n  found:    \"free\\n[error] "
+              "forged\\x1b[2J\"");
+    outcome = Play("place \"\\x1b[2J\" 0 0 0");
+    EXPECT_EQ(outcome.message, "line 1: place \"\\x1b[2J\" 0 0 0\n  error: no object '\\x1b[2J'");
 }
 
 TEST_F(ScenarioRunnerTest, WebServeAnswersRequestsWithAFileFromTheScriptFolder) {
     std::ofstream(folder->path() / "promo.json") << R"({"apps": []})";
-    EXPECT_PASSES(Play("web serve https://example.org/promo.json promo.json"));
+    EXPECT_RUNS_WITHOUT_CHECKS(Play("web serve https://example.org/promo.json promo.json"));
     std::optional<engine::WebResponse> answer;
     world().web().Get("https://example.org/promo.json",
                       [&answer](const engine::WebResponse& r) { answer = r; });

@@ -37,9 +37,31 @@ TEST(ScenarioScriptTokens, NumbersWithAPointAreFloatsOtherNumbersIntsQuotedTextS
     EXPECT_EQ(tokens[7].Written(), R"("a \"b\" \\ # c")");
 }
 
+TEST(ScenarioScriptTokens, StringEscapesReadBackAsTheBytesTheyNameAndAreWrittenAgainTheSameWay) {
+    std::vector<ScriptToken> tokens = Tokens(R"("a\xffb" "\n\r\t\x1b[2J" "\xC2\x9b" "é \\x41")");
+    ASSERT_EQ(tokens.size(), 4u);
+    EXPECT_EQ(tokens[0].text,
+              "a\xff"
+              "b");
+    EXPECT_EQ(tokens[1].text, "\n\r\t\x1b[2J");
+    EXPECT_EQ(tokens[2].text, "\xc2\x9b");  // U+009B, the one-byte form of ESC [
+    EXPECT_EQ(tokens[3].text, "é \\x41");
+    const std::vector<std::string> written = {R"("a\xffb")", R"("\n\r\t\x1b[2J")", R"("\xc2\x9b")",
+                                              R"("é \\x41")"};
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        EXPECT_EQ(tokens[i].Written(), written[i]);
+        std::vector<ScriptToken> again = Tokens(tokens[i].Written());
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].text, tokens[i].text);
+    }
+    // A word is shown with the same escapes, so no error message carries a raw control character.
+    EXPECT_EQ(Tokens("jump\x1b[2J")[0].Written(), "jump\\x1b[2J");
+}
+
 TEST(ScenarioScriptTokens, MalformedLinesSayWhatIsWrong) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {R"(expect text A "open)", "not closed"},         {R"(expect text A "tab\t")", "unknown escape"},
+        {R"(expect text A "open)", "not closed"},         {R"(expect text A "bell\a")", "unknown escape"},
+        {R"(expect text A "\x4")", "unknown escape"},     {R"(expect text A "\xg0")", "unknown escape"},
         {R"(expect text A "x"y)", "followed by a space"}, {R"(expect text A x"y")", "quote inside a word"},
         {"frames 99999999999", "out of range"},
     };
@@ -90,11 +112,6 @@ TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
         {"web serve https://example.org/a.json a.json",
          Kind::WebServe,
          {"https://example.org/a.json", "a.json"}},
-        {"ads fill max.rewarded on", Kind::AdsFill, {"max.rewarded", "on"}},
-        {"ads finish", Kind::AdsFinish, {}},
-        {"ads close", Kind::AdsClose, {}},
-        {"remote AdFrequency 30", Kind::Remote, {"AdFrequency", "30"}},
-        {"drive-to tag:Finish 20", Kind::DriveTo, {"tag:Finish", "20"}},
     };
     for (const ParsedCase& c : cases) {
         ScenarioScript script = ScenarioScript::Parse(c.line + "  # why");
@@ -105,6 +122,80 @@ TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
         std::vector<std::string> args;
         for (const ScriptToken& token : command.args) args.push_back(token.text);
         EXPECT_EQ(args, c.args) << c.line;
+    }
+}
+
+TEST(ScenarioScript, CommandsThisBuildCannotCarryOutAreRefusedWhenTheScriptIsRead) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ads fill max.rewarded on", "ads fill"},
+        {"ads finish", "ads finish"},
+        {"ads close", "ads close"},
+        {"remote AdFrequency 30", "remote"},
+        {"drive-to tag:Finish 20", "drive-to"},
+    };
+    for (const auto& [line, name] : cases) {
+        ScenarioScript script = ScenarioScript::Parse("expect no-pref A\n" + line + "\nexpect no-pref B\n");
+        ASSERT_EQ(script.errors.size(), 1u) << line;
+        EXPECT_EQ(script.errors[0], "line 2: '" + name + "' is not available in this build");
+    }
+}
+
+TEST(ScenarioScript, ALeadingByteOrderMarkIsSkipped) {
+    ScenarioScript script = ScenarioScript::Parse(
+        "\xef\xbb\xbf"
+        "frames 1\nexpect pref A 1\n");
+    ASSERT_TRUE(script.ok()) << script.errors[0];
+    EXPECT_EQ(script.commands[0].text, "frames 1");
+    EXPECT_EQ(script.commands[0].line, 1);
+    // Only at the very start: anywhere else it is part of a word.
+    EXPECT_FALSE(ScenarioScript::Parse("frames 1\n\xef\xbb\xbf"
+                                       "frames 1\n")
+                     .ok());
+}
+
+TEST(ScenarioScript, NumbersOutsideTheirCommandsRangeAreRefusedNamingTheRange) {
+    const std::string kFloatTooLarge = "1" + std::string(39, '0') + ".0";    // 1e39
+    const std::string kDoubleTooLarge = "1" + std::string(400, '0') + ".0";  // infinity as a double
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"wait 100000000000.0",
+         "bad SECONDS '100000000000.0': expected a number from 0 to 86400 (seconds, a day)"},
+        {"wait 86400.5", "from 0 to 86400"},
+        {"wait " + kDoubleTooLarge, "from 0 to 86400"},
+        {"frames 2147483647",
+         "bad N '2147483647': expected a whole number from 0 to 5184000 (frames, a day)"},
+        {"frames 5184001", "from 0 to 5184000"},
+        {"drive-to Bus 90000", "from 0 to 86400"},
+        {"device memory 2000000", "from 0 to 1048576"},
+        {"place Bus 100000.5 0 0", "bad X"},
+        {"place Bus 0 -200000 0", "bad Y"},
+        {"place Bus 0 0 0 361", "bad YAW"},
+        {"expect position Bus 0 0 1000000", "bad Z"},
+        {"expect position Bus 0 0 0 100001", "bad DISTANCE"},
+        {"expect timescale 101", "bad SCALE"},
+        {"hold throttle 1.5", "bad AMOUNT"},
+        {"hold steer -2", "bad AMOUNT"},
+        {"prefs set Volume " + kFloatTooLarge, "bad VALUE"},
+        {"expect pref Volume -" + kFloatTooLarge, "expected a number that a float can hold"},
+    };
+    for (const auto& [line, message] : refused) {
+        ScenarioScript script = ScenarioScript::Parse("frames 1\n" + line + "\n");
+        ASSERT_EQ(script.errors.size(), 1u) << line;
+        EXPECT_EQ(script.errors[0].rfind("line 2: ", 0), 0u) << script.errors[0];
+        EXPECT_NE(script.errors[0].find(message), std::string::npos) << line << " -> " << script.errors[0];
+    }
+    const std::vector<std::string> accepted = {
+        "wait 86400",
+        "frames 5184000",
+        "wait 0",
+        "place Bus -100000 0 100000.0 -360",
+        "hold throttle 1",
+        "hold steer -1.0",
+        "expect timescale 100",
+        "prefs set Volume 340000000000000000000000000000000000000.0",
+    };
+    for (const std::string& line : accepted) {
+        ScenarioScript script = ScenarioScript::Parse(line);
+        EXPECT_TRUE(script.ok()) << line << ": " << script.errors[0];
     }
 }
 

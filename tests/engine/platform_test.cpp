@@ -1,5 +1,6 @@
 #include "support/TestWorld.h"
 
+#include "engine/core/EscapedText.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
@@ -46,6 +47,27 @@ TEST(LogTest, TheSwitchSilencesAllButTheSinksThatHearEverything) {
     log.Warning("three");
     EXPECT_THAT(console, ElementsAre("one", "three"));
     EXPECT_THAT(file, ElementsAre("one", "two 2"));
+}
+
+TEST(EscapedTextTest, ControlCharactersAndBytesThatAreNotUtf8AreEscapedAndTheRestKept) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"plain C:\\path \"quoted\" 100%", "plain C:\\path \"quoted\" 100%"},
+        {"Łódź → 東京 🚌 e\u0301 \u00a0", "Łódź → 東京 🚌 e\u0301 \u00a0"},
+        {"a\nb\rc\td", "a\\nb\\rc\\td"},
+        {std::string("nul\0bell\a del\x7f", 14), "nul\\x00bell\\x07 del\\x7f"},
+        {"esc\x1b[31m", "esc\\x1b[31m"},
+        {"c1 \xc2\x9b"
+         "31m \xc2\x85",
+         "c1 \\xc2\\x9b31m \\xc2\\x85"},  // CSI and NEL
+        {"lone \xff \x80 cut \xe6\x9d", "lone \\xff \\x80 cut \\xe6\\x9d"},
+        {"overlong \xc0\xaf \xe0\x80\xaf", "overlong \\xc0\\xaf \\xe0\\x80\\xaf"},
+        {"surrogate \xed\xa0\x80 beyond \xf4\x90\x80\x80",
+         "surrogate \\xed\\xa0\\x80 beyond \\xf4\\x90\\x80\\x80"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(EscapeUnprintable(text), escaped);
+        EXPECT_EQ(IsPrintable(text), text == escaped) << escaped;
+    }
 }
 
 TEST(DeviceTest, OnlyWebAndStoreAddressesAreOpened) {
