@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/EscapedText.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -18,6 +20,13 @@ std::string_view LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view line) {
+    // Escaped here, once, so that no sink can be handed a line break or a terminal code that came
+    // in with a stored or downloaded value and would forge a line or rewrite the screen.
+    std::string escaped;
+    if (!IsPrintable(line)) {
+        escaped = EscapeUnprintable(line);
+        line = escaped;
+    }
     for (const Entry& entry : sinks_) {
         if (enabled_ || entry.hearsWhenDisabled) entry.sink(level, line);
     }

@@ -14,7 +14,9 @@ enum class LogLevel { Info, Warning, Error };
 std::string_view LogLevelName(LogLevel level);
 
 // Plain-text log with an on/off switch. Lines written while the log is switched off reach only the
-// sinks that asked to hear everything (tests, the scenario runner's log file).
+// sinks that asked to hear everything (tests, the scenario runner's log file). Every line reaches
+// the sinks as one printable line: control characters and bytes that are not UTF-8 are escaped
+// (see EscapeUnprintable).
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -253,6 +253,23 @@ TEST_F(TrailbusRun, HeadlessWithoutScriptLoadsSceneZeroAndKeepsProgressInTheData
               std::string::npos);
 }
 
+TEST_F(TrailbusRun, AStoredValueCannotForgeALogLineOrReachTheTerminalRaw) {
+    fs::path data = folder->path() / "data";
+    fs::create_directories(data);
+    {
+        engine::Log log;
+        engine::PrefsStore::Open(data / "prefs.sqlite3", log)
+            ->SetString("Mode", "free\n[error] forged\x1b[2J");
+    }
+    fs::path logFile = folder->path() / "log.txt";
+    EXPECT_EQ(Run({"--headless", "--data-dir", data.string(), "--frames", "5", "--log", logFile.string()}),
+              0);
+    const std::string written = ReadFile(logFile);
+    EXPECT_NE(written.find("unknown mode \"free\\n[error] forged\\x1b[2J\""), std::string::npos) << written;
+    EXPECT_EQ(written.find("\n[error] forged"), std::string::npos) << written;
+    EXPECT_EQ(written.find('\x1b'), std::string::npos);
+}
+
 TEST_F(TrailbusRun, EventsGoWhereToldAndFollowTheFirebaseAnswer) {
     fs::path data = folder->path() / "data";
     fs::create_directories(data);

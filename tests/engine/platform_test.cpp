@@ -49,6 +49,17 @@ TEST(LogTest, TheSwitchSilencesAllButTheSinksThatHearEverything) {
     EXPECT_THAT(file, ElementsAre("one", "two 2"));
 }
 
+TEST(LogTest, EverySinkGetsOnePrintableLineWhateverTheValuesHeld) {
+    Log log;
+    std::vector<std::string> console, file;
+    log.AddSink([&](LogLevel, std::string_view line) { console.emplace_back(line); });
+    log.AddSink([&](LogLevel, std::string_view line) { file.emplace_back(line); }, true);
+    // A stored mode that tries to start a line of its own and clear the terminal.
+    log.Infof("Mode {} Level {}", "free\n[error] forged\x1b[2J", 3);
+    EXPECT_THAT(console, ElementsAre("Mode free\\n[error] forged\\x1b[2J Level 3"));
+    EXPECT_EQ(file, console);
+}
+
 TEST(EscapedTextTest, ControlCharactersAndBytesThatAreNotUtf8AreEscapedAndTheRestKept) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"plain C:\\path \"quoted\" 100%", "plain C:\\path \"quoted\" 100%"},
