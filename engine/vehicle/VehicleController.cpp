@@ -51,8 +51,7 @@ std::vector<WheelDefinition> VehicleController::CityBusWheels() {
 }
 
 EngineForceCurve VehicleController::CityBusEngine() {
-    return EngineForceCurve(
-        {{0.0f, 36000.0f}, {8.0f, 30000.0f}, {16.0f, 17000.0f}, {20.0f, 9000.0f}, {22.2f, 0.0f}});
+    return EngineForceCurve::PowerLimited(35000.0f, 115000.0f, 22.2f);
 }
 
 void VehicleController::Awake() {
@@ -137,14 +136,14 @@ void VehicleController::RemoveVehicle() {
 void VehicleController::ApplyInputs(float dt) {
     const float throttle = std::clamp(throttleInput, -1.0f, 1.0f);
     const float brake = std::clamp(brakeInput, 0.0f, 1.0f);
-    const float steer = std::clamp(steerInput, -1.0f, 1.0f);
     const float handbrake = std::clamp(handbrakeInput, 0.0f, 1.0f);
+    const float drive = brake > 0.0f ? 0.0f : DriveForce(throttle);
 
-    float drive = 0.0f;
-    if (brake <= 0.0f) {
-        if (throttle > 0.0f && m_speed < topSpeed) drive = engineForce.Evaluate(m_speed) * throttle;
-        if (throttle < 0.0f && -m_speed < reverseTopSpeed) drive = engineForce.Evaluate(m_speed) * throttle;
-    }
+    const float steerStep = steerRate * dt;
+    steer_ = std::clamp(std::clamp(steerInput, -1.0f, 1.0f), steer_ - steerStep, steer_ + steerStep);
+    steerAngle_ = maxSteerAngle * steer_ * SteerShareAtSpeed();
+    const float steerAngle = glm::radians(steerAngle_);
+
     int driven = 0;
     int handbraked = 0;
     for (const WheelDefinition& wheel : wheels) {
@@ -152,8 +151,11 @@ void VehicleController::ApplyInputs(float dt) {
         handbraked += wheel.handbraked ? 1 : 0;
     }
     const float count = static_cast<float>(std::max(wheelCount(), 1));
-    const float weight = std::max(body_->mass, 0.0f) * glm::length(world().physics().gravity());
-    const float steerAngle = glm::radians(maxSteerAngle) * steer;
+    const float mass = std::max(body_->mass, 0.0f);
+    const float weight = mass * glm::length(world().physics().gravity());
+    // Off the throttle the engine drags the driven wheels in proportion to its speed; at a
+    // standstill it holds nothing, so an unbraked bus rolls down a slope.
+    const float engineDrag = throttle == 0.0f ? engineBraking * mass * std::fabs(m_speed) : 0.0f;
 
     for (int i = 0; i < wheelCount(); ++i) {
         const WheelDefinition& wheel = wheels[static_cast<size_t>(i)];
@@ -164,6 +166,7 @@ void VehicleController::ApplyInputs(float dt) {
         float holding = brake * brakeForce / count;
         if (held) holding += handbrake * handbrakeForce / static_cast<float>(handbraked);
         if (engine == 0.0f) holding += rollingResistance * weight / count;
+        if (wheel.driven) holding += engineDrag / static_cast<float>(driven);
         vehicle_->setSteeringValue(wheel.steered ? steerAngle : 0.0f, i);
         vehicle_->applyEngineForce(engine, i);
         vehicle_->setBrake(holding * dt, i);
@@ -173,6 +176,22 @@ void VehicleController::ApplyInputs(float dt) {
     const float speed = glm::length(velocity);
     if (speed > 0.01f && airDrag > 0.0f) body_->AddForce(-velocity * speed * airDrag);
     if (drive == 0.0f) HoldOnSlope(brake * brakeForce + handbrake * handbrakeForce);
+}
+
+float VehicleController::DriveForce(float throttle) const {
+    if (throttle > 0.0f) return m_speed < topSpeed ? engineForce.Evaluate(m_speed) * throttle : 0.0f;
+    if (throttle < 0.0f) {
+        // Fades out over the last metre per second, so the bus settles at its reversing speed.
+        const float headroom = std::clamp(reverseTopSpeed + m_speed, 0.0f, 1.0f);
+        return engineForce.Evaluate(m_speed) * throttle * headroom;
+    }
+    return 0.0f;
+}
+
+float VehicleController::SteerShareAtSpeed() const {
+    if (!(steerFadeSpeed > 0.0f)) return 1.0f;
+    const float fade = std::min(std::fabs(m_speed) / steerFadeSpeed, 1.0f);
+    return 1.0f - (1.0f - highSpeedSteer) * fade;
 }
 
 void VehicleController::HoldOnSlope(float holdingForce) {

@@ -6,6 +6,8 @@
 #include "engine/vehicle/VehicleController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -37,22 +39,24 @@ void VehiclePlayerInput::FixedUpdate() {
     const float back = std::max(input.GetAxis(kAxisBrake), std::max(-vertical, 0.0f));
     const float steer = std::clamp(input.GetAxis(kAxisSteer) + input.GetAxis(kAxisHorizontal), -1.0f, 1.0f);
 
-    // Near a standstill the pedal against the motion drives the other way instead of braking.
-    float throttle = forward;
-    float brake = back;
-    if (forward <= 0.0f && back > 0.0f && controller->m_speed < reverseSwitchSpeed) {
-        throttle = -back;
-        brake = 0.0f;
-    } else if (forward > 0.0f && back <= 0.0f && controller->m_speed < -reverseSwitchSpeed) {
-        throttle = 0.0f;
-        brake = forward;
+    // The pedal against the gear brakes; held on once the vehicle has stood still for a moment,
+    // it changes the gear, so a stop is never followed at once by a lurch the other way.
+    const float dt = world().time().fixedDeltaTime();
+    stoodStill_ = std::fabs(controller->m_speed) < standingSpeed ? stoodStill_ + dt : 0.0f;
+    float along = reversing_ ? back : forward;
+    float against = reversing_ ? forward : back;
+    if (along <= 0.0f && against > 0.0f && stoodStill_ >= reverseDelay) {
+        reversing_ = !reversing_;
+        std::swap(along, against);
     }
+    const float throttle = reversing_ ? -along : along;
+    const float brake = against;
 
     if (steeringWheel_) {
         steer_ = steer;
     } else {
         const float target = steer > kArrowDeadZone ? 1.0f : (steer < -kArrowDeadZone ? -1.0f : 0.0f);
-        steer_ = MoveTowards(steer_, target, steerSpeed * world().time().fixedDeltaTime());
+        steer_ = MoveTowards(steer_, target, steerSpeed * dt);
     }
     controller->throttleInput = throttle;
     controller->brakeInput = brake;

@@ -8,15 +8,17 @@ namespace engine {
 class VehicleController;
 
 // Feeds a VehicleController from the input layer at every physics step: "Throttle" or "Vertical"
-// up drives, "Brake" or "Vertical" down brakes and, once the vehicle is nearly stopped, reverses;
+// up drives, "Brake" or "Vertical" down brakes and, once the vehicle has stood still for
+// `reverseDelay`, reverses (and the other way round: going backwards, the throttle brakes first);
 // "Steer" and "Horizontal" steer; "Handbrake" holds the handbraked wheels. Disabling it zeroes the
 // controller's inputs and leaves them alone until it is enabled again.
 class VehiclePlayerInput : public Component {
 public:
     // The controller driven; the one on this object when left empty at wake-up.
     Ref<VehicleController> vehicle;
-    float steerSpeed = 2.5f;          // arrow mode: steer travel per second
-    float reverseSwitchSpeed = 1.0f;  // m/s below which braking turns into reversing and back
+    float steerSpeed = 2.5f;     // arrow mode: steer travel per second
+    float reverseDelay = 0.5f;   // seconds standing still before the pedal against the gear drives
+    float standingSpeed = 0.1f;  // m/s below which the vehicle counts as standing still
 
     // Wheel mode: steering follows the on-screen wheel's angle as it is. Arrow mode: steering
     // ramps at `steerSpeed` towards full left, straight or full right.
@@ -29,6 +31,8 @@ public:
 
 private:
     bool steeringWheel_ = true;
+    bool reversing_ = false;   // the gear: the brake pedal drives
+    float stoodStill_ = 0.0f;  // seconds
     float steer_ = 0.0f;
 };
 

@@ -81,18 +81,44 @@ struct VehicleScene {
 
 struct VehicleTest : ::testing::Test, VehicleScene {};
 
-TEST_F(VehicleTest, FullThrottleSettlesNearTopSpeed) {
+// Runs frames until `done` holds or `limit` seconds pass; the seconds run, or -1 at the limit.
+double SecondsUntil(TestWorld& w, const std::function<bool()>& done, double limit) {
+    const double start = w.world.time().time();
+    while (w.world.time().time() - start < limit) {
+        w.Frames(1);
+        if (done()) return w.world.time().time() - start;
+    }
+    return -1.0;
+}
+
+TEST_F(VehicleTest, PullsLikeALoadedBusAndSettlesAtItsTopSpeed) {
     FlatRoad();
     VehicleController& bus = Bus();
     w.Seconds(1);
     bus.throttleInput = 1.0f;
-    w.Seconds(30);
+    const double toFifty = SecondsUntil(
+        w, [&] { return bus.m_speed * kKmh >= 50.0f; }, 30.0);
+    EXPECT_GT(toFifty, 10.0);
+    EXPECT_LT(toFifty, 14.0);
+    w.Seconds(50);
     const float settled = bus.m_speed * kKmh;
     w.Seconds(5);
-    EXPECT_NEAR(bus.m_speed * kKmh, 80.0f, 8.0f);
-    EXPECT_NEAR(bus.m_speed * kKmh, settled, 1.0f);
+    EXPECT_GT(bus.m_speed * kKmh, 70.0f);
+    EXPECT_LT(bus.m_speed * kKmh, 90.0f);
+    EXPECT_NEAR(bus.m_speed * kKmh, settled, 0.5f);
     EXPECT_GT(bus.transform().up().y, 0.99f);
     EXPECT_NEAR(bus.transform().position().x, 0.0f, 0.5f) << "drifted off a straight line";
+}
+
+TEST(EngineForceCurveTest, PowerLimitedPullsFullyThenByPowerAndStopsAtTopSpeed) {
+    const EngineForceCurve curve = EngineForceCurve::PowerLimited(30000.0f, 120000.0f, 25.0f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.0f), 30000.0f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(-3.9f), 30000.0f) << "backwards pulls alike";
+    for (const float speed : {6.0f, 10.0f, 15.0f, 22.0f})
+        EXPECT_NEAR(curve.Evaluate(speed), 120000.0f / speed, 0.02f * 120000.0f / speed) << speed << " m/s";
+    EXPECT_GT(curve.Evaluate(24.0f), 0.0f);
+    EXPECT_EQ(curve.Evaluate(25.0f), 0.0f);
+    EXPECT_EQ(curve.Evaluate(40.0f), 0.0f);
 }
 
 struct HoldCase {
@@ -134,21 +160,61 @@ INSTANTIATE_TEST_SUITE_P(Vehicle, VehicleHoldTest,
                                            HoldCase{"RampNoInput", true, 0, 0, false}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(VehicleTest, BrakesToAStopAndStays) {
+// Full throttle from where the bus stands until 50 km/h, then all inputs off.
+void RunUpToFifty(TestWorld& w, VehicleController& bus) {
+    bus.throttleInput = 1.0f;
+    ASSERT_GT(SecondsUntil(
+                  w, [&] { return bus.m_speed * kKmh >= 50.0f; }, 30.0),
+              0.0);
+    bus.throttleInput = 0.0f;
+}
+
+TEST_F(VehicleTest, BrakesFromFiftyInAFewSecondsAndStays) {
     FlatRoad();
     VehicleController& bus = Bus();
-    bus.throttleInput = 1.0f;
-    w.Seconds(7);
-    ASSERT_GT(bus.m_speed * kKmh, 45.0f);
+    RunUpToFifty(w, bus);
     const float start = bus.transform().position().z;
-    bus.throttleInput = 0.0f;
     bus.brakeInput = 1.0f;
-    w.Seconds(3);
-    EXPECT_LT(std::fabs(bus.m_speed), 0.05f);
-    EXPECT_LT(bus.transform().position().z - start, 25.0f) << "stopping distance from about 50 km/h";
+    const double stop = SecondsUntil(
+        w, [&] { return std::fabs(bus.m_speed) < 0.05f; }, 10.0);
+    EXPECT_GT(stop, 2.5);
+    EXPECT_LT(stop, 4.0);
+    EXPECT_LT(bus.transform().position().z - start, 30.0f) << "stopping distance from 50 km/h";
     const float stopped = bus.transform().position().z;
     w.Seconds(2);
     EXPECT_NEAR(bus.transform().position().z, stopped, 0.02f);
+}
+
+TEST_F(VehicleTest, RollsToAStopWithinHalfAMinuteOrSoOffTheThrottle) {
+    FlatRoad();
+    VehicleController& bus = Bus();
+    RunUpToFifty(w, bus);
+    const double stop = SecondsUntil(
+        w, [&] { return std::fabs(bus.m_speed) < 0.05f; }, 60.0);
+    EXPECT_GT(stop, 20.0);
+    EXPECT_LT(stop, 40.0);
+}
+
+TEST_F(VehicleTest, SteeringTurnsAtItsRateAndLessAtSpeed) {
+    FlatRoad();
+    VehicleController& bus = Bus();
+    w.Seconds(1);
+    bus.steerInput = 1.0f;
+    w.Seconds(0.3);
+    EXPECT_NEAR(bus.steerAngle(), 0.5f * bus.maxSteerAngle, 0.1f * bus.maxSteerAngle) << "halfway at 0.3 s";
+    w.Seconds(0.4);
+    EXPECT_FLOAT_EQ(bus.steerAngle(), bus.maxSteerAngle);
+    bus.steerInput = -1.0f;
+    w.Seconds(0.5);
+    EXPECT_GT(bus.steerAngle(), 0.0f) << "the way back is rate-limited too";
+
+    bus.steerInput = 0.0f;
+    w.Seconds(1);
+    RunUpToFifty(w, bus);
+    bus.steerInput = -1.0f;
+    w.Seconds(1);
+    EXPECT_LT(bus.steerAngle(), 0.0f);
+    EXPECT_GT(bus.steerAngle(), -0.45f * bus.maxSteerAngle) << "full lock at 50 km/h";
 }
 
 class VehicleSteerTest : public ::testing::TestWithParam<float>, public VehicleScene {};
@@ -158,7 +224,7 @@ TEST_P(VehicleSteerTest, TurnsTowardsTheSteerSignWithoutTipping) {
     FlatRoad();
     VehicleController& bus = Bus();
     bus.throttleInput = 1.0f;
-    w.Seconds(3);
+    w.Seconds(5);
     ASSERT_GT(bus.m_speed * kKmh, 25.0f);
     bus.throttleInput = 0.3f;
     bus.steerInput = steer;
@@ -168,7 +234,7 @@ TEST_P(VehicleSteerTest, TurnsTowardsTheSteerSignWithoutTipping) {
         lowestUp = std::min(lowestUp, bus.transform().up().y);
     }
     const float heading = HeadingDegrees(bus.transform());
-    EXPECT_GT(heading * steer, 30.0f) << "heading " << heading << " for steer " << steer;
+    EXPECT_GT(heading * steer, 15.0f) << "heading " << heading << " for steer " << steer;
     EXPECT_GT(lowestUp, 0.97f) << "leaned over in a gentle turn";
 }
 
@@ -389,6 +455,50 @@ INSTANTIATE_TEST_SUITE_P(Vehicle, VehiclePedalTest,
                          ::testing::Values(PedalCase{std::string(kAxisBrake), 1.0f},
                                            PedalCase{std::string(kAxisVertical), -1.0f}),
                          [](const auto& info) { return info.param.axis; });
+
+struct GearChangeCase {
+    std::string name;
+    std::string runUp;     // the pedal held to get moving
+    std::string stopWith;  // the pedal against the motion, held through the stop
+    float driveSign;       // the throttle it gives once it changes the gear
+};
+
+class VehicleGearChangeTest : public VehiclePlayerInputTest,
+                              public ::testing::WithParamInterface<GearChangeCase> {};
+
+TEST_P(VehicleGearChangeTest, APedalAgainstTheMotionBrakesAndChangesGearHalfASecondAfterTheStop) {
+    const GearChangeCase& c = GetParam();
+    input.SetAxis(c.runUp, 1.0f);
+    w.Seconds(3);
+    ASSERT_GT(std::fabs(bus->m_speed), 3.0f);
+    input.SetAxis(c.runUp, 0.0f);
+    input.SetAxis(c.stopWith, 1.0f);
+    w.Frames(2);  // a physics step has read the pedals
+
+    double stoodAt = -1.0;
+    double drivesAt = -1.0;
+    while (drivesAt < 0.0 && w.world.time().time() < 20.0) {
+        w.Frames(1);
+        const double now = w.world.time().time();
+        if (stoodAt < 0.0 && std::fabs(bus->m_speed) < 0.1f) stoodAt = now;
+        if (bus->throttleInput != 0.0f) {
+            drivesAt = now;
+        } else {
+            ASSERT_FLOAT_EQ(bus->brakeInput, 1.0f) << "at " << now << " s";
+        }
+    }
+    ASSERT_GT(stoodAt, 0.0) << "never stopped";
+    EXPECT_NEAR(drivesAt - stoodAt, 0.5, 0.05);
+    EXPECT_FLOAT_EQ(bus->throttleInput, c.driveSign);
+    EXPECT_EQ(bus->brakeInput, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicle, VehicleGearChangeTest,
+                         ::testing::Values(GearChangeCase{"BrakeThenReverse", std::string(kAxisThrottle),
+                                                          std::string(kAxisBrake), -1.0f},
+                                           GearChangeCase{"ReverseThenForward", std::string(kAxisBrake),
+                                                          std::string(kAxisThrottle), 1.0f}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(VehicleVisualEffectsTest, IndicatorsBlinkTogetherAndRestartLit) {
     TestWorld w;
