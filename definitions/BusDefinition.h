@@ -22,7 +22,8 @@ struct BusDefinition {
     float mass = 9000.0f;                  // kilograms
     glm::vec3 color{0.95f, 0.72f, 0.12f};  // paint, RGB 0..1
     glm::vec3 centerOfMass{0.0f, 0.9f, 0.0f};
-    float maxMotorForce = 24000.0f;  // newtons at the road, all driven wheels together
+    float maxMotorForce = 24000.0f;  // newtons at the road from a standstill, all driven wheels together
+    float enginePower = 80.0f;       // kilowatts at the road
     float maxBrakeForce = 30000.0f;  // newtons
     float maxSteerAngle = 30.0f;     // degrees
     float topSpeed = 25.0f;          // m/s

@@ -75,6 +75,7 @@ BusDefinition BusReader::Read(JsonFields& fields) {
     bus.color = fields.Vec3("color", bus.color, ContentRanges::kFraction);
     bus.centerOfMass = fields.Vec3("centerOfMass", bus.centerOfMass, ContentRanges::kPosition);
     bus.maxMotorForce = fields.Number("maxMotorForce", bus.maxMotorForce, ContentRanges::kForce);
+    bus.enginePower = fields.Number("enginePower", bus.enginePower, ContentRanges::kPower);
     bus.maxBrakeForce = fields.Number("maxBrakeForce", bus.maxBrakeForce, ContentRanges::kForce);
     bus.maxSteerAngle = fields.Number("maxSteerAngle", bus.maxSteerAngle, ContentRanges::kSteerAngle);
     bus.topSpeed = fields.Number("topSpeed", bus.topSpeed, ContentRanges::kTopSpeed);

@@ -24,6 +24,7 @@ struct ContentRanges {
     // Buses.
     static constexpr NumberRange kMass{1.0, 100000.0, "kilograms"};  // 1 kg to 100 t
     static constexpr NumberRange kForce{1.0, 10000000.0, "newtons"};
+    static constexpr NumberRange kPower{1.0, 100000.0, "kilowatts"};
     static constexpr NumberRange kSteerAngle{1.0, 80.0, "degrees"};
     static constexpr NumberRange kTopSpeed{0.1, 200.0, "m/s"};
     static constexpr NumberRange kWheelRadius{0.05, 5.0, "metres"};

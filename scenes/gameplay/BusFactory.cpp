@@ -75,12 +75,8 @@ void BusFactory::AddVehicleKit(engine::World& world, engine::GameObject& root, c
         AddMeshRenderer(wheel, engine::MeshShape::Wheel, {kTyreWidth, diameter, diameter}, kTyre);
         vehicle.wheels[i].visual = wheel;
     }
-    const float force = bus.maxMotorForce;
-    // The pull fades to nothing at the top speed, so the bus settles there instead of sawing at it.
-    vehicle.engineForce = engine::EngineForceCurve({{0.0f, force},
-                                                    {bus.topSpeed * 0.5f, force * 0.75f},
-                                                    {bus.topSpeed * 0.8f, force * 0.4f},
-                                                    {bus.topSpeed, 0.0f}});
+    vehicle.engineForce =
+        engine::EngineForceCurve::PowerLimited(bus.maxMotorForce, bus.enginePower * 1000.0f, bus.topSpeed);
     vehicle.topSpeed = bus.topSpeed;
     vehicle.brakeForce = bus.maxBrakeForce;
     vehicle.handbrakeForce = bus.maxBrakeForce;

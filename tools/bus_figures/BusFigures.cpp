@@ -1,0 +1,172 @@
+#include "tools/bus_figures/BusFigures.h"
+
+#include "engine/input/Input.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehiclePlayerInput.h"
+#include "tools/bus_figures/BusProvingGround.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace trailbus {
+
+namespace {
+
+using Ground = BusProvingGround::Ground;
+
+constexpr float kKmh = 3.6f;
+constexpr float kFifty = 50.0f / kKmh;
+constexpr float kStandingSpeed = 0.1f;  // m/s, as the player input counts standing
+constexpr float kTurningSpeed = 10.0f / kKmh;
+constexpr double kLongRun = 150.0;  // seconds: no trial takes this long unless it fails
+constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+
+bool Standing(const BusProvingGround& ground) {
+    return std::fabs(ground.speed()) < kStandingSpeed;
+}
+
+// Full throttle from the settled start until 50 km/h; the seconds it took, or NaN.
+float ReachFifty(BusProvingGround& ground) {
+    const double start = ground.seconds();
+    ground.Hold(engine::kAxisThrottle, 1.0f);
+    if (!ground.RunUntil([&] { return ground.speed() >= kFifty; }, kLongRun)) return kNone;
+    return static_cast<float>(ground.seconds() - start);
+}
+
+// Full throttle until the speed changes by less than 0.1 km/h over five seconds.
+float SettledSpeedKmh(BusProvingGround& ground) {
+    ground.Hold(engine::kAxisThrottle, 1.0f);
+    float last = ground.speed();
+    for (int i = 0; i < 30; ++i) {
+        ground.Run(5.0);
+        if (std::fabs(ground.speed() - last) * kKmh < 0.1f) break;
+        last = ground.speed();
+    }
+    return ground.speed() * kKmh;
+}
+
+void MeasureFlat(const BusDefinition& bus, BusFigures& figures) {
+    BusProvingGround ground(bus, Ground::Flat);
+    figures.zeroTo50Seconds = ReachFifty(ground);
+    figures.topSpeedKmh = SettledSpeedKmh(ground);
+}
+
+void MeasureBrake(const BusDefinition& bus, BusFigures& figures) {
+    BusProvingGround ground(bus, Ground::Flat);
+    if (std::isnan(ReachFifty(ground))) return;
+    ground.ReleaseAll();
+    ground.Hold(engine::kAxisBrake, 1.0f);
+    const double start = ground.seconds();
+    const float from = ground.position().z;
+    const float speed = ground.speed();
+    if (!ground.RunUntil([&] { return Standing(ground); }, kLongRun)) return;
+    figures.brakeSeconds = static_cast<float>(ground.seconds() - start);
+    figures.brakeMetres = ground.position().z - from;
+    figures.brakeDeceleration = speed / figures.brakeSeconds;
+    const double stood = ground.seconds();
+    if (ground.RunUntil([&] { return ground.vehicle().throttleInput < 0.0f; }, 10.0))
+        figures.reverseDelaySeconds = static_cast<float>(ground.seconds() - stood);
+}
+
+void MeasureCoast(const BusDefinition& bus, BusFigures& figures) {
+    BusProvingGround ground(bus, Ground::Flat);
+    if (std::isnan(ReachFifty(ground))) return;
+    ground.ReleaseAll();
+    const double start = ground.seconds();
+    const float from = ground.position().z;
+    if (!ground.RunUntil([&] { return Standing(ground); }, kLongRun)) return;
+    figures.coastSeconds = static_cast<float>(ground.seconds() - start);
+    figures.coastMetres = ground.position().z - from;
+}
+
+void MeasureSteering(const BusDefinition& bus, BusFigures& figures) {
+    BusProvingGround ground(bus, Ground::Flat);
+    engine::VehicleController& vehicle = ground.vehicle();
+    const double start = ground.seconds();
+    ground.Hold(engine::kAxisHorizontal, 1.0f);
+    if (ground.RunUntil([&] { return vehicle.steerAngle() >= vehicle.maxSteerAngle * 0.999f; }, 5.0))
+        figures.fullLockSeconds = static_cast<float>(ground.seconds() - start);
+    ground.Hold(engine::kAxisHorizontal, 0.0f);
+    ground.Run(2.0);
+
+    if (std::isnan(ReachFifty(ground))) return;
+    ground.ReleaseAll();
+    const float heading = ground.headingDegrees();
+    ground.Hold(engine::kAxisHorizontal, 1.0f);
+    ground.Run(0.3);
+    ground.Hold(engine::kAxisHorizontal, 0.0f);
+    ground.Run(3.0);
+    figures.tapHeadingDegrees = std::remainder(ground.headingDegrees() - heading, 360.0f);
+
+    // Held to full lock, then let go before the bus turns far off its line.
+    BusProvingGround straight(bus, Ground::Flat);
+    if (std::isnan(ReachFifty(straight))) return;
+    straight.ReleaseAll();
+    straight.Hold(engine::kAxisHorizontal, 1.0f);
+    straight.Run(1.0);
+    figures.lockAt50Degrees = straight.vehicle().steerAngle();
+
+    // Round and round at full lock, the throttle keeping it near 10 km/h.
+    BusProvingGround circle(bus, Ground::Flat);
+    circle.Hold(engine::kAxisHorizontal, 1.0f);
+    float left = circle.position().x;
+    float right = left;
+    circle.RunUntil(
+        [&] {
+            circle.Hold(engine::kAxisThrottle, circle.speed() < kTurningSpeed ? 1.0f : 0.0f);
+            left = std::min(left, circle.position().x);
+            right = std::max(right, circle.position().x);
+            return false;
+        },
+        40.0);
+    figures.turningCircleMetres = right - left;
+}
+
+void MeasureClimb(const BusDefinition& bus, BusFigures& figures) {
+    {
+        BusProvingGround ground(bus, Ground::Climb);
+        figures.climbTopSpeedKmh = SettledSpeedKmh(ground);
+    }
+    {
+        BusProvingGround ground(bus, Ground::Climb);
+        // The brakes themselves: the pedal would turn into reversing once the bus stood still.
+        if (auto* player = ground.vehicle().gameObject().GetComponent<engine::VehiclePlayerInput>())
+            player->SetEnabled(false);
+        ground.vehicle().brakeInput = 1.0f;
+        ground.Run(1.0);
+        const glm::vec3 held = ground.position();
+        ground.Run(5.0);
+        figures.climbBrakeCreepMetres = glm::distance(ground.position(), held);
+    }
+    {
+        BusProvingGround ground(bus, Ground::Climb);
+        ground.Hold(engine::kAxisHandbrake, 1.0f);
+        ground.Run(1.0);
+        const glm::vec3 held = ground.position();
+        ground.Run(5.0);
+        figures.climbHandbrakeCreepMetres = glm::distance(ground.position(), held);
+    }
+    {
+        BusProvingGround ground(bus, Ground::Climb);
+        ground.Run(3.0);
+        figures.climbRollbackKmh = ground.speed() * kKmh;
+    }
+}
+
+}  // namespace
+
+BusFigures MeasureBusFigures(const BusDefinition& bus) {
+    BusFigures figures{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+                       kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+    MeasureFlat(bus, figures);
+    MeasureBrake(bus, figures);
+    MeasureCoast(bus, figures);
+    MeasureSteering(bus, figures);
+    MeasureClimb(bus, figures);
+    return figures;
+}
+
+}  // namespace trailbus
