@@ -1,18 +1,14 @@
 #include "engine/platform/WebRequests.h"
 
 #include "engine/core/Assert.h"
+#include "engine/platform/PartFile.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -43,81 +39,27 @@ WebResponse Failure(std::string error, long status = 0) {
     return response;
 }
 
-// A hidden file in the destination's folder that becomes the destination on Commit and is removed
-// otherwise, so that nobody ever sees half a download under the destination's name.
-class PartFile {
-public:
-    explicit PartFile(const fs::path& destination) : destination_(destination) {
-        if (!destination.has_filename()) {
-            error_ = fmt::format("cannot download to '{}': it names no file", destination.string());
-            return;
-        }
-        const fs::path folder = destination.has_parent_path() ? destination.parent_path() : fs::path(".");
-        std::string pattern = (folder / ("." + destination.filename().string() + ".part-XXXXXX")).string();
-        fd_ = mkstemp(pattern.data());
-        if (fd_ < 0) {
-            error_ = fmt::format("cannot write into folder '{}': {}", folder.string(), std::strerror(errno));
-            return;
-        }
-        fchmod(fd_, 0644);
-        path_ = pattern;
-    }
-    ~PartFile() {
-        if (fd_ >= 0) close(fd_);
-        if (!path_.empty()) unlink(path_.c_str());
-    }
-    PartFile(const PartFile&) = delete;
-    PartFile& operator=(const PartFile&) = delete;
-
-    bool isOpen() const { return fd_ >= 0; }
-    const std::string& error() const { return error_; }
-
-    bool Write(const char* data, size_t size) {
-        while (size > 0) {
-            const ssize_t written = write(fd_, data, size);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return Failed("cannot write");
-            data += written;
-            size -= static_cast<size_t>(written);
-        }
-        return true;
-    }
-
-    bool Commit() {
-        if (fsync(fd_) != 0) return Failed("cannot write");
-        const int fd = std::exchange(fd_, -1);
-        if (close(fd) != 0) return Failed("cannot write");
-        if (std::rename(path_.c_str(), destination_.c_str()) != 0) return Failed("cannot replace");
-        path_.clear();
-        return true;
-    }
-
-private:
-    bool Failed(std::string_view what) {
-        error_ = fmt::format("{} '{}': {}", what, destination_.string(), std::strerror(errno));
-        return false;
-    }
-
-    fs::path destination_;
-    fs::path path_;
-    int fd_ = -1;
-    std::string error_;
-};
+std::string TooLarge(std::string_view url, size_t maxBytes) {
+    return fmt::format("{} answered with more than {} bytes", url, maxBytes);
+}
 
 WebResponse Store(std::string_view body, const fs::path& destination) {
-    PartFile file(destination);
-    if (!file.isOpen() || !file.Write(body.data(), body.size()) || !file.Commit())
-        return Failure(file.error());
+    std::string error;
+    if (!PartFile::WriteWhole(destination, body, error)) return Failure(std::move(error));
     WebResponse response;
     response.ok = true;
     response.status = 200;
     return response;
 }
 
-// What curl's callbacks need: where the answer goes, and whether the request was cancelled.
+// What curl's callbacks need: where the answer goes, how much of it may come, and whether the
+// request was cancelled.
 struct TransferTarget {
     std::string* body = nullptr;
     PartFile* file = nullptr;
+    size_t maxBytes = 0;
+    size_t received = 0;
+    bool tooLarge = false;
     const std::atomic<uint64_t>* epoch = nullptr;
     uint64_t requestEpoch = 0;
 };
@@ -125,6 +67,12 @@ struct TransferTarget {
 size_t ReceiveData(char* data, size_t size, size_t count, void* user) {
     auto& target = *static_cast<TransferTarget*>(user);
     const size_t bytes = size * count;
+    // An answer without a length (chunked) is only found too large while it arrives.
+    if (bytes > target.maxBytes - target.received) {
+        target.tooLarge = true;
+        return 0;
+    }
+    target.received += bytes;
     if (target.file) return target.file->Write(data, bytes) ? bytes : 0;
     target.body->append(data, bytes);
     return bytes;
@@ -136,10 +84,15 @@ int CheckCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 // One request with curl, on the worker thread. Downloads go to `file`, answers of Get to the body.
-WebResponse Transfer(CURL* curl, const std::string& url, PartFile* file, long timeoutMilliseconds,
-                     const std::atomic<uint64_t>& epoch, uint64_t requestEpoch) {
+WebResponse Transfer(CURL* curl, const std::string& url, PartFile* file, size_t maxBytes,
+                     long timeoutMilliseconds, const std::atomic<uint64_t>& epoch, uint64_t requestEpoch) {
     WebResponse response;
-    TransferTarget target{&response.body, file, &epoch, requestEpoch};
+    TransferTarget target;
+    target.body = &response.body;
+    target.file = file;
+    target.maxBytes = maxBytes;
+    target.epoch = &epoch;
+    target.requestEpoch = requestEpoch;
     char curlError[CURL_ERROR_SIZE] = {};
     curl_easy_reset(curl);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -149,6 +102,8 @@ WebResponse Transfer(CURL* curl, const std::string& url, PartFile* file, long ti
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMilliseconds);
+    // Refuses an answer whose announced length is too large before any of it is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     // This machine is never reached through a proxy.
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Trailbus");
@@ -161,6 +116,8 @@ WebResponse Transfer(CURL* curl, const std::string& url, PartFile* file, long ti
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);  // the buffer ends with this call
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    if (code == CURLE_FILESIZE_EXCEEDED || target.tooLarge)
+        return Failure(TooLarge(url, maxBytes), response.status);
     if (code == CURLE_WRITE_ERROR && file) return Failure(file->error(), response.status);
     if (code != CURLE_OK) {
         const char* reason = curlError[0] ? curlError : curl_easy_strerror(code);
@@ -190,15 +147,16 @@ WebRequests::~WebRequests() {
     if (worker_.joinable()) worker_.join();
 }
 
-void WebRequests::Get(std::string url, Callback callback) {
-    Request(Kind::Get, std::move(url), {}, std::move(callback));
+void WebRequests::Get(std::string url, Callback callback, size_t maxBytes) {
+    Request(Kind::Get, std::move(url), {}, maxBytes, std::move(callback));
 }
 
-void WebRequests::Download(std::string url, fs::path destination, Callback callback) {
-    Request(Kind::Download, std::move(url), std::move(destination), std::move(callback));
+void WebRequests::Download(std::string url, fs::path destination, Callback callback, size_t maxBytes) {
+    Request(Kind::Download, std::move(url), std::move(destination), maxBytes, std::move(callback));
 }
 
-void WebRequests::Request(Kind kind, std::string url, fs::path destination, Callback callback) {
+void WebRequests::Request(Kind kind, std::string url, fs::path destination, size_t maxBytes,
+                          Callback callback) {
     TB_CHECK(callback != nullptr, "a web request needs a callback");
     TB_CHECK(timeoutSeconds > 0.0f, "web requests need a timeout of more than zero seconds");
     const uint64_t id = nextId_++;
@@ -209,14 +167,14 @@ void WebRequests::Request(Kind kind, std::string url, fs::path destination, Call
         return;
     }
     if (!fakes_.empty()) {
-        Finish(id, AnswerFake(kind, url, destination));
+        Finish(id, AnswerFake(kind, url, destination, maxBytes));
         return;
     }
     StartWorker();
     const long timeout = std::max(1L, std::lround(timeoutSeconds * 1000.0f));
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({id, kind, std::move(url), std::move(destination), timeout, epoch_.load()});
+        jobs_.push_back({id, kind, std::move(url), std::move(destination), maxBytes, timeout, epoch_.load()});
     }
     wake_.notify_one();
 }
@@ -241,7 +199,8 @@ void WebRequests::FailUrl(std::string url) {
     fakes_.insert_or_assign(std::move(url), Fake{Fake::Kind::Failure, {}, {}});
 }
 
-WebResponse WebRequests::AnswerFake(Kind kind, const std::string& url, const fs::path& destination) const {
+WebResponse WebRequests::AnswerFake(Kind kind, const std::string& url, const fs::path& destination,
+                                    size_t maxBytes) const {
     auto found = fakes_.find(url);
     if (found == fakes_.end()) return Failure(fmt::format("no fake response is set up for {}", url), 404);
     const Fake& fake = found->second;
@@ -260,6 +219,7 @@ WebResponse WebRequests::AnswerFake(Kind kind, const std::string& url, const fs:
             break;
         }
     }
+    if (body.size() > maxBytes) return Failure(TooLarge(url, maxBytes), 200);
     if (kind == Kind::Download) return Store(body, destination);
     WebResponse response;
     response.ok = true;
@@ -310,11 +270,12 @@ void WebRequests::WorkerLoop() {
                 Failure(fmt::format("could not fetch {}: the web transfer could not be set up", job.url));
         } else if (job.kind == Kind::Download) {
             PartFile file(job.destination);
-            response = file.isOpen()
-                           ? Transfer(curl, job.url, &file, job.timeoutMilliseconds, epoch_, job.epoch)
-                           : Failure(file.error());
+            response = file.isOpen() ? Transfer(curl, job.url, &file, job.maxBytes, job.timeoutMilliseconds,
+                                                epoch_, job.epoch)
+                                     : Failure(file.error());
         } else {
-            response = Transfer(curl, job.url, nullptr, job.timeoutMilliseconds, epoch_, job.epoch);
+            response =
+                Transfer(curl, job.url, nullptr, job.maxBytes, job.timeoutMilliseconds, epoch_, job.epoch);
         }
         lock.lock();
         completed_.push_back({job.id, std::move(response)});

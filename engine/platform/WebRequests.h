@@ -35,13 +35,19 @@ public:
     WebRequests(const WebRequests&) = delete;
     WebRequests& operator=(const WebRequests&) = delete;
 
+    // The largest answer a request takes unless it asks for another limit.
+    static constexpr size_t kDefaultMaxResponseBytes = size_t{16} << 20;
+
     float timeoutSeconds = 30.0f;  // the longest a request may take from start to end, read per request
 
     // Only http:// and https:// addresses are fetched; others fail without touching the network.
-    void Get(std::string url, Callback callback);
+    // An answer of more than `maxBytes` bytes fails as soon as it is known to be too large, and
+    // nothing of it is kept.
+    void Get(std::string url, Callback callback, size_t maxBytes = kDefaultMaxResponseBytes);
     // Stores the answer at `destination` only once it arrived in full; the destination's folder
     // must exist. A failed download leaves no file behind and an existing one untouched.
-    void Download(std::string url, std::filesystem::path destination, Callback callback);
+    void Download(std::string url, std::filesystem::path destination, Callback callback,
+                  size_t maxBytes = kDefaultMaxResponseBytes);
     // Pending callbacks are dropped, never to run; a transfer in progress is aborted.
     void CancelAll();
     // Requests whose callback has yet to run.
@@ -63,6 +69,7 @@ private:
         Kind kind;
         std::string url;
         std::filesystem::path destination;
+        size_t maxBytes;
         long timeoutMilliseconds;
         uint64_t epoch;
     };
@@ -76,8 +83,10 @@ private:
         std::string text;
     };
 
-    void Request(Kind kind, std::string url, std::filesystem::path destination, Callback callback);
-    WebResponse AnswerFake(Kind kind, const std::string& url, const std::filesystem::path& destination) const;
+    void Request(Kind kind, std::string url, std::filesystem::path destination, size_t maxBytes,
+                 Callback callback);
+    WebResponse AnswerFake(Kind kind, const std::string& url, const std::filesystem::path& destination,
+                           size_t maxBytes) const;
     void Finish(uint64_t id, WebResponse response);
     void StartWorker();
     void WorkerLoop();

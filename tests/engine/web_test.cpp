@@ -1,25 +1,16 @@
 #include "engine/platform/WebRequests.h"
 
+#include "support/LocalHttpServer.h"
 #include "support/TempFolder.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <stdlib.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -30,7 +21,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ClosedLocalPort;
 using ::testing::HasSubstr;
+using testing::LocalHttpServer;
 using testing::TempFolder;
 
 void WriteFile(const fs::path& path, std::string_view text) {
@@ -42,126 +35,6 @@ std::string ReadFile(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// A server on 127.0.0.1 and a port of the system's choosing, answering one connection at a time
-// from a fixed table of paths. A stalling answer sends its bytes, then holds the connection open
-// until the client gives up or the server stops.
-class LocalServer {
-public:
-    struct Answer {
-        std::string bytes;
-        bool stall = false;
-    };
-
-    explicit LocalServer(std::map<std::string, Answer> answers) : answers_(std::move(answers)) {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        socklen_t length = sizeof address;
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            listen(listener_, 8) != 0 ||
-            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            ADD_FAILURE() << "cannot listen on 127.0.0.1: " << std::strerror(errno);
-        }
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LocalServer() {
-        stop_ = true;
-        thread_.join();
-        close(listener_);
-    }
-    LocalServer(const LocalServer&) = delete;
-    LocalServer& operator=(const LocalServer&) = delete;
-
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
-    // How many stalling answers have been sent and are being held.
-    int stalled() const { return stalled_; }
-
-    static std::string Ok(std::string_view body) {
-        return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                           body.size(), body);
-    }
-    // Promises more of the body than it sends.
-    static std::string Truncated(std::string_view body) {
-        return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                           body.size() + 100, body);
-    }
-
-private:
-    bool WaitReadable(int fd) const {
-        pollfd watched{fd, POLLIN, 0};
-        while (!stop_) {
-            const int ready = poll(&watched, 1, 10);
-            if (ready > 0) return true;
-            if (ready < 0 && errno != EINTR) return false;
-        }
-        return false;
-    }
-
-    void Serve() {
-        while (WaitReadable(listener_)) {
-            const int client = accept(listener_, nullptr, nullptr);
-            if (client < 0) continue;
-            Reply(client);
-            close(client);
-        }
-    }
-
-    void Reply(int client) {
-        std::string request;
-        char buffer[1024];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            if (!WaitReadable(client)) return;
-            const ssize_t got = recv(client, buffer, sizeof buffer, 0);
-            if (got <= 0) return;
-            request.append(buffer, static_cast<size_t>(got));
-        }
-        const size_t start = request.find(' ') + 1;
-        const std::string path = request.substr(start, request.find(' ', start) - start);
-        auto found = answers_.find(path);
-        if (found == answers_.end()) {
-            Send(client, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            return;
-        }
-        Send(client, found->second.bytes);
-        if (!found->second.stall) return;
-        ++stalled_;
-        while (WaitReadable(client) && recv(client, buffer, sizeof buffer, 0) > 0) {
-        }
-        --stalled_;
-    }
-
-    static void Send(int client, std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t sent = send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return;
-            bytes.remove_prefix(static_cast<size_t>(sent));
-        }
-    }
-
-    std::map<std::string, Answer> answers_;
-    int listener_ = -1;
-    uint16_t port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> stalled_{0};
-    std::thread thread_;
-};
-
-// A port on 127.0.0.1 that nothing listens on.
-uint16_t ClosedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
 }
 
 // Waits, dispatching, until `done` holds. The deadline is far beyond any expected wait: it only
@@ -265,6 +138,31 @@ TEST(WebFakeTest, FakeDownloadReplacesTheFileOnlyWhenItSucceeds) {
     EXPECT_THAT(folder.Names(), ::testing::ElementsAre("level.json"));
 }
 
+TEST(WebFakeTest, FakeAnswersLargerThanTheLimitFail) {
+    TempFolder folder;
+    const fs::path destination = folder.Path() / "icon.png";
+    WriteFile(destination, "old");
+    WebRequests web;
+    web.ServeText("http://127.0.0.1:9/icon.png", std::string(11, 'x'));
+
+    Outcome get;
+    web.Get("http://127.0.0.1:9/icon.png", get.Catch(), 10);
+    Outcome download;
+    web.Download("http://127.0.0.1:9/icon.png", destination, download.Catch(), 10);
+    Outcome fits;
+    web.Get("http://127.0.0.1:9/icon.png", fits.Catch(), 11);
+    web.DispatchCompleted();
+    for (Outcome* refused : {&get, &download}) {
+        ASSERT_TRUE(refused->response);
+        EXPECT_FALSE(refused->response->ok);
+        EXPECT_EQ(refused->response->body, "");
+        EXPECT_THAT(refused->response->error, HasSubstr("answered with more than 10 bytes"));
+    }
+    EXPECT_EQ(ReadFile(destination), "old");
+    EXPECT_TRUE(fits.response->ok) << fits.response->error;
+    EXPECT_EQ(fits.response->body.size(), 11u);
+}
+
 TEST(WebRequestsTest, AddressesOtherThanHttpAreRefusedWithoutTheNetwork) {
     WebRequests web;  // no fakes: a request that got through would reach the worker
     const std::vector<std::string> urls = {"ftp://127.0.0.1/levels.json", "file:///etc/hostname",
@@ -286,7 +184,7 @@ TEST(WebRequestsTest, AddressesOtherThanHttpAreRefusedWithoutTheNetwork) {
 // Through curl, against a server in this test
 
 TEST(WebCurlTest, GetHandsTheAnswerToTheMainThread) {
-    LocalServer server({{"/news.txt", {LocalServer::Ok("Bridge open again")}}});
+    LocalHttpServer server({{"/news.txt", {LocalHttpServer::Ok("Bridge open again")}}});
     struct Case {
         std::string url;
         bool ok;
@@ -296,7 +194,7 @@ TEST(WebCurlTest, GetHandsTheAnswerToTheMainThread) {
     const std::vector<Case> cases = {
         {server.Url("/news.txt"), true, 200, "Bridge open again"},
         {server.Url("/nothing-here"), false, 404, ""},
-        {fmt::format("http://127.0.0.1:{}/news.txt", ClosedPort()), false, 0, ""},
+        {fmt::format("http://127.0.0.1:{}/news.txt", ClosedLocalPort()), false, 0, ""},
     };
     WebRequests web;
     std::vector<Outcome> outcomes(cases.size());
@@ -314,8 +212,8 @@ TEST(WebCurlTest, GetHandsTheAnswerToTheMainThread) {
 }
 
 TEST(WebCurlTest, DownloadLandsWholeOrNotAtAll) {
-    LocalServer server({{"/level.json", {LocalServer::Ok(R"({"name":"Quarry"})")}},
-                        {"/cut.json", {LocalServer::Truncated(R"({"name":"Qu)")}}});
+    LocalHttpServer server({{"/level.json", {LocalHttpServer::Ok(R"({"name":"Quarry"})")}},
+                            {"/cut.json", {LocalHttpServer::Truncated(R"({"name":"Qu)")}}});
     TempFolder folder;
     const fs::path destination = folder.Path() / "level.json";
     WriteFile(destination, "old");
@@ -346,9 +244,65 @@ TEST(WebCurlTest, DownloadLandsWholeOrNotAtAll) {
     EXPECT_THAT(folder.Names(), ::testing::ElementsAre("level.json"));
 }
 
+TEST(WebCurlTest, AnswersLargerThanTheLimitFailAndKeepNothing) {
+    const std::string body(1000, 'x');
+    LocalHttpServer server({{"/announced", {LocalHttpServer::Ok(body + "!")}},
+                            {"/unannounced", {LocalHttpServer::Chunked(body + "!")}},
+                            {"/exact", {LocalHttpServer::Ok(body)}},
+                            {"/exact-unannounced", {LocalHttpServer::Chunked(body)}}});
+    TempFolder folder;
+    const fs::path destination = folder.Path() / "icon.png";
+    WriteFile(destination, "old");
+    WebRequests web;
+
+    struct Case {
+        std::string path;
+        bool download;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"/announced", false, false},  {"/unannounced", false, false}, {"/announced", true, false},
+        {"/unannounced", true, false}, {"/exact", false, true},        {"/exact-unannounced", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.download ? " (download)" : ""));
+        Outcome outcome;
+        if (c.download)
+            web.Download(server.Url(c.path), destination, outcome.Catch(), body.size());
+        else
+            web.Get(server.Url(c.path), outcome.Catch(), body.size());
+        ASSERT_TRUE(DispatchUntil(web, [&] { return outcome.response.has_value(); }));
+        EXPECT_EQ(outcome.response->ok, c.ok) << outcome.response->error;
+        if (c.ok) {
+            EXPECT_EQ(outcome.response->body, body);
+        } else {
+            EXPECT_EQ(outcome.response->body, "");
+            EXPECT_THAT(outcome.response->error, HasSubstr("answered with more than 1000 bytes"));
+        }
+    }
+    EXPECT_EQ(ReadFile(destination), "old");
+    EXPECT_THAT(folder.Names(), ::testing::ElementsAre("icon.png")) << "no part file is left behind";
+}
+
+TEST(WebCurlTest, AnswerAnnouncedAsHugeIsRefusedBeforeItIsRead) {
+    // Three gigabytes announced; the server then holds the connection, so only a refusal based on
+    // the announced length can end the request before the far-off timeout.
+    LocalHttpServer server(
+        {{"/huge", {"HTTP/1.1 200 OK\r\nContent-Length: 3221225472\r\nConnection: close\r\n\r\nxx", true}}});
+    WebRequests web;
+    web.timeoutSeconds = 600.0f;
+    Outcome huge;
+    web.Get(server.Url("/huge"), huge.Catch());
+    ASSERT_TRUE(DispatchUntil(web, [&] { return huge.response.has_value(); }));
+    EXPECT_FALSE(huge.response->ok);
+    EXPECT_EQ(huge.response->body, "");
+    EXPECT_THAT(huge.response->error, HasSubstr(fmt::format("answered with more than {} bytes",
+                                                            WebRequests::kDefaultMaxResponseBytes)));
+}
+
 TEST(WebCurlTest, DownloadInProgressKeepsTheOldFileAndCancellingCleansUp) {
-    LocalServer server({{"/slow.json", {LocalServer::Truncated("first part"), true}},
-                        {"/news.txt", {LocalServer::Ok("after")}}});
+    LocalHttpServer server({{"/slow.json", {LocalHttpServer::Truncated("first part"), true}},
+                            {"/news.txt", {LocalHttpServer::Ok("after")}}});
     TempFolder folder;
     const fs::path destination = folder.Path() / "level.json";
     WriteFile(destination, "old");
@@ -373,7 +327,7 @@ TEST(WebCurlTest, DownloadInProgressKeepsTheOldFileAndCancellingCleansUp) {
 }
 
 TEST(WebCurlTest, RequestThatGetsNoAnswerTimesOut) {
-    LocalServer server({{"/silent", {"", true}}});
+    LocalHttpServer server({{"/silent", {"", true}}});
     WebRequests web;
     web.timeoutSeconds = 0.2f;
     Outcome silent;
