@@ -11,12 +11,18 @@
 #include "engine/platform/WebRequests.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
+
+namespace {
+std::atomic<uint64_t> lastWorldSerial{0};
+}
 
 World::World(Log& log, PrefsStore& prefs, uint64_t randomSeed)
     : log_(log),
       prefs_(prefs),
+      serial_(++lastWorldSerial),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       input_(std::make_unique<Input>()),
       audio_(std::make_unique<AudioSystem>()),

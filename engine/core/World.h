@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,10 @@ public:
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return applicationPaused_; }
 
+    // Unique among the worlds of this process, so that what is kept for one run (a check made once
+    // per run) is never taken for another's.
+    uint64_t serial() const { return serial_; }
+
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Log& log() const { return log_; }
@@ -98,6 +103,7 @@ private:
 
     Log& log_;
     PrefsStore& prefs_;
+    uint64_t serial_;
     Time time_;
     NameTable names_;
     ComponentLifecycle lifecycle_;

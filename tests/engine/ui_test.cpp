@@ -10,13 +10,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiHitTest.h"
 
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
 
+#include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace engine::testing {
 namespace {
@@ -376,6 +381,58 @@ TEST_F(UiTest, AScrollRectMovesItsContentOnlyAlongAllowedAxes) {
                                return l.find("'Levels' has no content") != std::string::npos;
                            }),
               w.lines.end());
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// The first 29 bytes of a PNG file of the given size: its signature and header chunk.
+std::string PngHead(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xff);
+    return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
+TEST(UiSprite, OnlyPngPicturesWithinTheSizeLimitAreTakenFromFiles) {
+    TempFolder folder;
+    struct Case {
+        std::string name;
+        std::string bytes;
+        bool taken;
+    };
+    const uint32_t side = Sprite::kMaxFileSide;
+    const std::vector<Case> cases = {
+        {"icon.png", PngHead(512, 512) + "pixels", true},
+        {"largest.png", PngHead(side, side), true},
+        {"too-wide.png", PngHead(side + 1, 1), false},
+        {"too-tall.png", PngHead(1, side + 1), false},
+        {"empty-picture.png", PngHead(0, 16), false},
+        {"cut-short.png", PngHead(16, 16).substr(0, 20), false},
+        {"not-a-png.png", "GIF89a" + PngHead(16, 16), false},
+        {"empty.png", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(folder.Path() / c.name, std::ios::binary) << c.bytes;
+        const std::optional<Sprite> sprite = Sprite::FromPngFile(folder.Path() / c.name);
+        EXPECT_EQ(sprite.has_value(), c.taken);
+        if (sprite) {
+            EXPECT_EQ(sprite->file, folder.Path() / c.name);
+        }
+    }
+    EXPECT_FALSE(Sprite::FromPngFile(folder.Path() / "missing.png"));
+
+    Image image;
+    image.SetSprite(*Sprite::FromPngFile(folder.Path() / "icon.png"));
+    EXPECT_EQ(image.sprite, "");
+    EXPECT_EQ(image.spriteFile, folder.Path() / "icon.png");
+    image.SetSprite(Sprite::Named("coin"));
+    EXPECT_EQ(image.sprite, "coin");
+    EXPECT_TRUE(image.spriteFile.empty());
 }
 
 }  // namespace
