@@ -1,0 +1,24 @@
+#pragma once
+
+#include "services/crosspromo/SingleAppPromoHandler.h"
+
+namespace engine {
+class RunFlag;
+}
+
+namespace trailbus {
+
+// A third icon link to one random other app of the maker, with a cache of its own.
+class GameLink3Handler : public SingleAppPromoHandler {
+public:
+    GameLink3Handler() : SingleAppPromoHandler("NativeAds: ", false, true) {}
+
+protected:
+    PromoCacheFiles Files() const override;
+    engine::RunFlag& UpdatesChecked() override;
+
+private:
+    static engine::RunFlag _updatesChecked;
+};
+
+}  // namespace trailbus
