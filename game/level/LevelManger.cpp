@@ -7,6 +7,7 @@
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/state/PrefsManager.h"
+#include "game/state/SaturatingAdd.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/VehicleCameraController.h"
 #include "game/vehicle/VehicleProperties.h"
@@ -147,10 +148,9 @@ void LevelManger::ApplyControls() {
 }
 
 void LevelManger::AddCoins(int coinsToAdd) {
-    coinsCounter += coinsToAdd;
+    coinsCounter = SaturatingAdd(coinsCounter, coinsToAdd);
     if (UIManagerObject::instance) UIManagerObject::instance->UpdateCoinValue(coinsCounter);
-    if (PrefsManager::GetGameMode() == "free")
-        PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + coinsToAdd);
+    if (PrefsManager::GetGameMode() == "free") PrefsManager::AddCoinsValue(coinsToAdd);
 }
 
 void LevelManger::AlwaysResetCamera() {

@@ -4,7 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/state/GameContext.h"
+#include "game/state/SaturatingAdd.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace trailbus {
@@ -78,6 +80,9 @@ int PrefsManager::GetCoinsValue() {
 }
 void PrefsManager::SetCoinsValue(int coinsValue) {
     WriteInt("COINSEARNED", coinsValue);
+}
+void PrefsManager::AddCoinsValue(int coins) {
+    SetCoinsValue(std::max(0, SaturatingAdd(GetCoinsValue(), coins)));
 }
 
 int PrefsManager::GetSelectedPlayerValue() {

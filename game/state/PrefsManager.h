@@ -21,6 +21,9 @@ public:
     static void SetSnowLevelLocking(int level);
     static int GetCoinsValue();  // "COINSEARNED"
     static void SetCoinsValue(int coinsValue);
+    // Every coin grant: adds `coins` to "COINSEARNED" in one step, held at the int maximum; the
+    // balance it leaves is never below 0.
+    static void AddCoinsValue(int coins);
     static int GetSelectedPlayerValue();  // "SELECTEDPlayer": bus index
     static void SetSelectedPlayerValue(int player);
     static int GetPlayerState(int playerNumber);  // "player" + N: 1 when bus N is owned

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/state/PrefsManager.h"
+#include "game/state/SaturatingAdd.h"
 #include "game/ui/LoadingScreenLoader.h"
 #include "game/ui/UIManagerObject.h"
 
@@ -27,13 +28,14 @@ void LevelCompleteScript::OnEnable() {
 
     PrefsManager::SetFirstTimeGame(1);
 
-    // A level played once through a rewarded advert unlocks nothing.
-    if (PrefsManager::IsTrial() == 0) {
+    // A level played once through a rewarded advert unlocks nothing, and neither does the free
+    // level: "selectMode" still names the levelled mode played before it.
+    if (PrefsManager::IsTrial() == 0 && mode != "free") {
         const int list = PrefsManager::GetLevelMode();
         if (list == 0 && level >= PrefsManager::GetLevelLocking())
-            PrefsManager::SetLevelLocking(PrefsManager::GetLevelLocking() + 1);
+            PrefsManager::SetLevelLocking(SaturatingAdd(PrefsManager::GetLevelLocking(), 1));
         else if (list == 1 && level >= PrefsManager::GetSnowLevelLocking())
-            PrefsManager::SetSnowLevelLocking(PrefsManager::GetSnowLevelLocking() + 1);
+            PrefsManager::SetSnowLevelLocking(SaturatingAdd(PrefsManager::GetSnowLevelLocking(), 1));
     }
 
     if (GameObjectsContainer* container = GameObjectsContainer::Instance; container && container->playerObj) {
@@ -42,7 +44,7 @@ void LevelCompleteScript::OnEnable() {
 }
 
 void LevelCompleteScript::NextButtonEvent() {
-    PrefsManager::SetCurrentLevel(PrefsManager::GetCurrentLevel() + 1);
+    PrefsManager::SetCurrentLevel(SaturatingAdd(PrefsManager::GetCurrentLevel(), 1));
     ReplayButtonEvent();
 }
 

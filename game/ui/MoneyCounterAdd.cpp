@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/level/LevelManger.h"
 #include "game/state/PrefsManager.h"
+#include "game/state/SaturatingAdd.h"
 #include "game/ui/SupportCanvas.h"
 #include "game/ui/UIManagerObject.h"
 
@@ -31,13 +32,14 @@ int MoneyCounterAdd::WeightedReward(float weightPercentage, int baseReward) {
 void MoneyCounterAdd::OnEnable() {
     if (AllButton) AllButton->SetActive(false);
 
-    const int base =
-        PrefsManager::GetGameMode() == "free" ? kFreeModeReward : LevelManger::currentLevelData.LevelReward;
+    const bool freeMode = PrefsManager::GetGameMode() == "free";
+    const int base = freeMode ? kFreeModeReward : LevelManger::currentLevelData.LevelReward;
     const float weight = UIManagerObject::instance ? UIManagerObject::instance->weightPercentage : 100.0f;
     reward = WeightedReward(weight, base);
 
+    // The free mode banks each coin when it is picked up, so its completion pays the reward alone.
     const int collected = LevelManger::instance ? LevelManger::instance->coinsCounter : 0;
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + reward + collected);
+    PrefsManager::AddCoinsValue(freeMode ? reward : SaturatingAdd(reward, collected));
     addCointList = {collected, reward, PrefsManager::GetCoinsValue()};
 
     world().time().SetTimeScale(1.0f);
@@ -72,9 +74,9 @@ engine::Routine MoneyCounterAdd::CountUp() {
 void MoneyCounterAdd::DoubleReward() {
     if (DoubleRewardBtn) DoubleRewardBtn->SetActive(false);
     if (SupportCanvas::Instance) SupportCanvas::Instance->manageCongratulationsPanel(reward, true);
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + reward);
+    PrefsManager::AddCoinsValue(reward);
     Show(rewradMoneyText[2], PrefsManager::GetCoinsValue());
-    Show(rewradMoneyText[1], reward * 2);
+    Show(rewradMoneyText[1], SaturatingAdd(reward, reward));
 }
 
 }  // namespace trailbus

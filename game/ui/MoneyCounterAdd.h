@@ -13,9 +13,9 @@
 
 namespace trailbus {
 
-// On the level-complete panel: credits the level reward with the coins collected in the level,
-// counts the collected coins, the reward and the new balance up one after another, then shows the
-// panel's buttons and pauses.
+// On the level-complete panel: credits the level reward with the coins collected in the level (the
+// free mode banked those at pick-up), counts the collected coins, the reward and the new balance up
+// one after another, then shows the panel's buttons and pauses.
 class MoneyCounterAdd : public engine::Component {
 public:
     int numOfiteration = 0;  // steps of the figure being counted

@@ -3,16 +3,20 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
 #include "game/state/Data_Brix.h"
 #include "game/state/PrefsManager.h"
+#include "game/state/SaturatingAdd.h"
 #include "game/ui/LevelAnalytics.h"
 #include "game/ui/LoadingScreenLoader.h"
 #include "game/vehicle/VehicleProperties.h"
 #include "services/telemetry/GameAnalyticsEvents.h"
+
+#include <fmt/format.h>
 
 #include <exception>
 
@@ -24,6 +28,7 @@ constexpr float kCompletePanelDelay = 2.5f;
 constexpr float kFreeModeObjectiveDelay = 3.0f;
 constexpr float kPauseMenuDelay = 0.1f;
 constexpr float kObjectiveReadingSeconds = 1.0f;
+constexpr float kConfettiHeight = 4.0f;  // metres above the bus's origin
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -66,6 +71,8 @@ void UIManagerObject::OnEnable() {
                                 ? kFreeModeObjectiveDelay
                                 : LevelManger::currentLevelData.timeToStartLevel;
         Invoke("ShowStatment", delay, [this] { ShowStatment(); });
+        // The level opens under its objective, before the statement is shown.
+        layers.Open(HudLayer::Objective);
         ToggleObjs(false);
         GameController::SetRigidConstraint(-1);
     } catch (const std::exception& error) {
@@ -85,6 +92,14 @@ void UIManagerObject::Start() {
     LevelAnalytics::SendStart();
 }
 
+void UIManagerObject::Update() {
+    if (!world().input().GetKeyDown(engine::Key::Escape)) return;
+    if (layers.Top() == HudLayer::Pause)
+        HidePauseMenu();
+    else
+        ShowPauseMenu();
+}
+
 void UIManagerObject::ShowStatment() {
     const std::string& statement = LevelManger::currentLevelData.objectiveText;
     if (statement.empty()) {
@@ -92,7 +107,7 @@ void UIManagerObject::ShowStatment() {
         return;
     }
     currentRoutine = StartCoroutine(TextSteps(statement));
-    SetShown(ObjectivePanel, true);
+    layers.Open(HudLayer::Objective, ObjectivePanel.Get());
 }
 
 engine::Routine UIManagerObject::TextSteps(std::string statement) {
@@ -108,23 +123,38 @@ engine::Routine UIManagerObject::TextSteps(std::string statement) {
         }
         co_await engine::WaitForSecondsRealtime(wait);
     }
-    // Part of the typing, so closing the panel early also drops this close.
-    co_await engine::WaitForSecondsRealtime(kObjectiveReadingSeconds);
+    // Part of the typing, so closing the panel early also drops this close. The statement is read
+    // for a whole second with nothing over it: the pause menu hides it.
+    const auto objectiveOnTop = [this] { return layers.Top() == HudLayer::Objective; };
+    do {
+        co_await engine::WaitUntil(objectiveOnTop);
+        co_await engine::WaitForSecondsRealtime(kObjectiveReadingSeconds);
+    } while (!objectiveOnTop());
     DisableObjectivePanel();
 }
 
 void UIManagerObject::DisableObjectivePanel() {
-    world().time().SetTimeScale(1.0f);
     StopCoroutine(currentRoutine);
     if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->Stop();
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     if (container && LevelManger::currentLevelData.notrafficAmount > 0 && PrefsManager::IsHighEnd() > 0)
         SetShown(container->trafficSpawner, true);
     SetShown(ObjectivePanel, false);
+    layers.Close(HudLayer::Objective);
+    // Under the pause menu the level goes on to driving when the menu closes.
+    if (layers.Top()) return;
+    world().time().SetTimeScale(1.0f);
     ShowGamePlay();
 }
 
 void UIManagerObject::ShowGamePlay() {
+    // Back to driving: an objective statement still waiting (the level ended before it was read)
+    // is dropped.
+    if (layers.IsOpen(HudLayer::Objective)) {
+        CancelInvoke("ShowStatment");
+        StopCoroutine(currentRoutine);
+        layers.Close(HudLayer::Objective);
+    }
     world().time().SetTimeScale(1.0f);
     ToggleObjs(true);
     if (GameController* controller = GameController::Instance)
@@ -151,6 +181,7 @@ engine::Routine UIManagerObject::SwitchTimerWhenNoCutscene(bool toggle) {
 void UIManagerObject::ShowLevelCompleteAfter(float /*time*/) {
     if (isAnyPanel) return;
     try {
+        OpenOverPause(HudLayer::Result);
         GameObjectsContainer* container = GameObjectsContainer::Instance;
         if (container) {
             SetShown(container->lightningCon, false);
@@ -160,6 +191,7 @@ void UIManagerObject::ShowLevelCompleteAfter(float /*time*/) {
             bus->finCamera->SetActive(true);
             bus->finCamera->SetParent(nullptr, true);
         }
+        PlaceConfetti();
         if (container) SetShown(container->ConfettiParticles, true);
         SetShown(LevelCompleteText, true);
         ToggleObjs(false);
@@ -178,11 +210,12 @@ void UIManagerObject::ShowLevelComplete() {
     SetShown(LevelCompleteText, false);
     SetTrafficShown(false);
     GameController::ManageSounds(false);
-    SetShown(levelCompleteMenu, true);
+    layers.Open(HudLayer::Result, levelCompleteMenu.Get());
 }
 
 void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFailStatment, int reason) {
     if (isAnyPanel) return;
+    OpenOverPause(HudLayer::Result);
     statment = LevelFailStatment;
     isAnyPanel = true;
     LevelFailReason = reason;
@@ -209,7 +242,7 @@ void UIManagerObject::LevelFail() {
     SetShown(LevelFailedText, false);
     SetTrafficShown(false);
     GameController::ManageSounds(false);
-    SetShown(levelFailMenu, true);
+    layers.Open(HudLayer::Result, levelFailMenu.Get());
     if (LevelfailSetment) LevelfailSetment->text = statment;
     world().time().SetTimeScale(engine::Time::kPausedTimeScale);
     ToggleObjs(false);
@@ -219,13 +252,15 @@ void UIManagerObject::LevelFail() {
 void UIManagerObject::HideLevelFail() {
     SetTrafficShown(true);
     GameController::ManageSounds(true);
-    SetShown(levelFailMenu, false);
+    layers.Close(HudLayer::Continue);
+    layers.Close(HudLayer::Result);
     world().time().SetTimeScale(1.0f);
     ShowGamePlay();
     isAnyPanel = false;
 }
 
 void UIManagerObject::ShowTimeUpAfter(float time) {
+    OpenOverPause(HudLayer::TimeUp);
     SetShown(LevelFailedText, true);
     Invoke("ShowTimeUps", time, [this] { ShowTimeUps(); });
 }
@@ -234,25 +269,30 @@ void UIManagerObject::ShowTimeUps() {
     SetShown(LevelFailedText, false);
     SetTrafficShown(false);
     GameController::ManageSounds(false);
-    SetShown(timeupsDialog, true);
+    layers.Open(HudLayer::TimeUp, timeupsDialog.Get());
     world().time().SetTimeScale(engine::Time::kPausedTimeScale);
     ToggleObjs(false);
     GameController::SetRigidConstraint(-1);
 }
 
 void UIManagerObject::HideTimeUp() {
+    if (!layers.IsOpen(HudLayer::TimeUp)) return;
+    layers.Close(HudLayer::TimeUp);
     SetTrafficShown(true);
     GameController::ManageSounds(true);
     world().time().SetTimeScale(1.0f);
-    SetShown(timeupsDialog, false);
     TimeController::isTimeOver = false;
+    // A result that came meanwhile plays on and decides how the level goes on.
+    if (layers.AnyOpenAbove(HudLayer::TimeUp)) return;
     ShowGamePlay();
     isAnyPanel = false;
 }
 
 void UIManagerObject::ShowPauseMenu() {
+    if (!layers.PlayerHasControls()) return;
+    timeScaleBeforePause_ = world().time().timeScale();
     GameController::ManageSounds(false);
-    SetShown(pauseMenu, true);
+    layers.Open(HudLayer::Pause, pauseMenu.Get());
     world().audio().SetListenerVolume(0.0f);
     ToggleObjs(false);
     GameController::SetRigidConstraint(-1);
@@ -261,13 +301,30 @@ void UIManagerObject::ShowPauseMenu() {
 }
 
 void UIManagerObject::HidePauseMenu() {
+    if (!layers.IsOpen(HudLayer::Pause)) return;
     // A menu closed within the pause delay must not leave the game paused behind it.
     CancelInvoke("PauseTime");
     GameController::ManageSounds(true);
-    world().time().SetTimeScale(1.0f);
-    SetShown(pauseMenu, false);
+    layers.Close(HudLayer::Pause);
     world().audio().SetListenerVolume(PrefsManager::GetSound());
+    if (layers.Top()) {
+        // Back to the objective, at the pace it had.
+        world().time().SetTimeScale(timeScaleBeforePause_);
+        return;
+    }
+    world().time().SetTimeScale(1.0f);
     ShowGamePlay();
+}
+
+void UIManagerObject::OpenOverPause(HudLayer layer, engine::GameObject* panel) {
+    if (layers.IsOpen(HudLayer::Pause)) {
+        CancelInvoke("PauseTime");
+        GameController::ManageSounds(true);
+        layers.Close(HudLayer::Pause);
+        world().audio().SetListenerVolume(PrefsManager::GetSound());
+        world().time().SetTimeScale(1.0f);
+    }
+    layers.Open(layer, panel);
 }
 
 void UIManagerObject::SkipLevelNow() {
@@ -275,8 +332,8 @@ void UIManagerObject::SkipLevelNow() {
     const int level = PrefsManager::GetCurrentLevel();
     Data_Brix::SendSkipEvent(level);
     if (PrefsManager::GetLevelMode() == 0 && level >= PrefsManager::GetLevelLocking())
-        PrefsManager::SetLevelLocking(PrefsManager::GetLevelLocking() + 1);
-    PrefsManager::SetCurrentLevel(level + 1);
+        PrefsManager::SetLevelLocking(SaturatingAdd(PrefsManager::GetLevelLocking(), 1));
+    PrefsManager::SetCurrentLevel(SaturatingAdd(level, 1));
     world().time().SetTimeScale(1.0f);
     SetShown(Loading, true);
     LoadScene("GamePlay");
@@ -305,7 +362,7 @@ void UIManagerObject::RedirectToHome() {
 void UIManagerObject::ShowDialog(const std::string& objectiveStatment) {
     if (objectiveText) objectiveText->text = objectiveStatment;
     world().time().SetTimeScale(engine::Time::kPausedTimeScale);
-    SetShown(ObjectivePanel, true);
+    layers.Open(HudLayer::Objective, ObjectivePanel.Get());
     ToggleObjs(false);
     GameController::SetRigidConstraint(-1);
 }
@@ -328,6 +385,7 @@ void UIManagerObject::PlayCameraShutter() {
 
 void UIManagerObject::UpdateCoinValue(int val) {
     if (coinsText) coinsText->text = std::to_string(val);
+    if (pointsText) pointsText->text = fmt::format("SCORE {}", val);
 }
 
 void UIManagerObject::WarningHealth(bool isTrue) {
@@ -335,11 +393,12 @@ void UIManagerObject::WarningHealth(bool isTrue) {
 }
 
 void UIManagerObject::ShowContinue() {
-    SetShown(ContinuePannel, true);
+    if (!levelFailMenu || !levelFailMenu->ActiveSelf()) return;
+    layers.Open(HudLayer::Continue, ContinuePannel.Get());
 }
 
 void UIManagerObject::HideContinue() {
-    SetShown(ContinuePannel, false);
+    layers.Close(HudLayer::Continue);
 }
 
 void UIManagerObject::LoadScene(const std::string& name) {
@@ -347,6 +406,15 @@ void UIManagerObject::LoadScene(const std::string& name) {
         LoadingScript->LoadScene(name);
     else
         world().scenes().LoadScene(name);
+}
+
+void UIManagerObject::PlaceConfetti() {
+    // Over the bus, in the finish camera's view.
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    engine::GameObject* confetti = container ? container->ConfettiParticles.Get() : nullptr;
+    VehicleProperties* bus = Bus();
+    if (!confetti || !bus) return;
+    confetti->transform.SetPosition(bus->transform().position() + glm::vec3(0.0f, kConfettiHeight, 0.0f));
 }
 
 void UIManagerObject::SetTrafficShown(bool shown) {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "game/ui/HudLayers.h"
 
 #include <string>
 
@@ -15,7 +16,8 @@ class LoadingScreenLoader;
 
 // The level HUD of "GamePlay": types the objective, shows and hides the driving controls, and opens
 // the dialogs, the pause menu and the one result panel of a level. Level parts reach it through
-// `instance` and never open a panel themselves.
+// `instance` and never open a panel themselves. Which panel takes input is decided by `layers`:
+// one at a time, and the driving controls only while no panel but the objective is up.
 class UIManagerObject : public engine::Component {
 public:
     // Set while the HUD exists.
@@ -62,7 +64,9 @@ public:
     engine::Ref<engine::Text> objectiveText;
     engine::Ref<engine::Text> LevelfailSetment;
     engine::Ref<engine::Text> dialogText;
-    engine::AudioClipPtr ticksound;  // played once per typed character
+    engine::AudioClipPtr ticksound;        // played once per typed character
+    engine::Ref<engine::Text> pointsText;  // the free mode's score: the coins collected so far
+    HudLayers layers;
 
     int currLevel = 0;
     std::string reasonOfFail;              // analytics text of the last fail
@@ -72,6 +76,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    // Esc (or a controller's Start) opens and closes the pause menu.
+    void Update() override;
 
     // The panel opens 2.5 s (scaled) after the call whatever `time` is; ignored while isAnyPanel.
     void ShowLevelCompleteAfter(float time);
@@ -94,13 +100,15 @@ public:
     void SkipLevelNow();
     void WarningHealth(bool isTrue);
 
-    // Bound to buttons.
+    // Bound to buttons. The pause menu opens only while the player drives or reads the objective,
+    // and closing it goes back to whichever of the two it was opened over.
     void ShowPauseMenu();
     void HidePauseMenu();
     void RedirectHome();
     void RedirectToHome();
     void ReplayButtonEvent();
     void DisableObjectivePanel();
+    // The continue offer opens only over the fail panel.
     void ShowContinue();
     void HideContinue();
 
@@ -114,6 +122,11 @@ private:
     void ShowTimeUps();
     void LoadScene(const std::string& name);
     void SetTrafficShown(bool shown);
+    // A panel that opens over the pause menu closes it first: the pause menu is never left under one.
+    void OpenOverPause(HudLayer layer, engine::GameObject* panel = nullptr);
+    void PlaceConfetti();
+
+    float timeScaleBeforePause_ = 1.0f;
 };
 
 }  // namespace trailbus

@@ -44,9 +44,12 @@ void HudBuilder::Build() {
     levels_.ticksound = ui_.ticksound;
     canvas.AddComponent<engine::AudioSource>();
 
-    BuildDrivingControls(canvas);
-    BuildControlButtons(canvas);
-    BuildDisplays(canvas);
+    // Under the panels: the layer rule hides it whenever a panel other than the objective is up.
+    engine::GameObject& driving = widgets_.Node("drivingLayer", canvas, UiLayout::Fill());
+    ui_.layers.drivingLayer = driving;
+    BuildDisplays(canvas, driving);
+    BuildDrivingControls(driving);
+    BuildControlButtons(driving);
     HudPanels(world_, ui_, widgets_).Build(canvas);
     BuildOverlays(canvas);
 }
@@ -67,8 +70,8 @@ void HudBuilder::HoldAxis(engine::GameObject& parent, const char* name, const Ui
                                    std::string(name) + "Up");
 }
 
-void HudBuilder::BuildDrivingControls(engine::GameObject& canvas) {
-    engine::GameObject& controls = widgets_.Node("drivingControlsCanvas", canvas, UiLayout::Fill());
+void HudBuilder::BuildDrivingControls(engine::GameObject& driving) {
+    engine::GameObject& controls = widgets_.Node("drivingControlsCanvas", driving, UiLayout::Fill());
     ui_.drivingControlsCanvas = controls;
 
     HoldAxis(controls, "ThrottlePedal", UiLayout::At(kBottomRight, {-40.0f, -40.0f}, {120.0f, 180.0f}), "GO",
@@ -96,20 +99,20 @@ void HudBuilder::BuildDrivingControls(engine::GameObject& canvas) {
              1.0f);
 }
 
-void HudBuilder::BuildControlButtons(engine::GameObject& canvas) {
-    engine::GameObject& buttons = widgets_.Node("controllButton", canvas, UiLayout::Fill());
+void HudBuilder::BuildControlButtons(engine::GameObject& driving) {
+    engine::GameObject& buttons = widgets_.Node("controllButton", driving, UiLayout::Fill());
     ui_.controllButton = buttons;
 
     BindClick(widgets_.Button("PauseButton", buttons,
                               UiLayout::At(kTopRight, {-20.0f, 20.0f}, {90.0f, 90.0f}), "II"),
               ui_, &UIManagerObject::ShowPauseMenu, "ShowPauseMenu");
 
-    engine::Button& toArrows = widgets_.Button(
-        "ArrowBtn", buttons, UiLayout::At(kTopRight, {-130.0f, 20.0f}, {90.0f, 90.0f}), "ARROWS");
+    // Wide enough for the longer of the two captions.
+    const UiLayout controlSwitch = UiLayout::At(kTopRight, {-130.0f, 20.0f}, {140.0f, 90.0f});
+    engine::Button& toArrows = widgets_.Button("ArrowBtn", buttons, controlSwitch, "ARROWS");
     BindClick(toArrows, levels_, &LevelManger::ChangeControl, "ChangeControl");
     ui_.ArrowBtn = toArrows.gameObject();
-    engine::Button& toWheel = widgets_.Button(
-        "SteeringWheelBtn", buttons, UiLayout::At(kTopRight, {-130.0f, 20.0f}, {90.0f, 90.0f}), "WHEEL");
+    engine::Button& toWheel = widgets_.Button("SteeringWheelBtn", buttons, controlSwitch, "WHEEL");
     BindClick(toWheel, levels_, &LevelManger::ChangeControl, "ChangeControl");
     ui_.SteeringWheelBtn = Hidden(toWheel.gameObject());
 
@@ -117,12 +120,12 @@ void HudBuilder::BuildControlButtons(engine::GameObject& canvas) {
     ui_.boostButton = HiddenButton("boostButton", buttons,
                                    UiLayout::At(kBottomRight, {-340.0f, -40.0f}, {110.0f, 110.0f}), "BOOST");
     ui_.IncreaseWeight = HiddenButton("IncreaseWeight", buttons,
-                                      UiLayout::At(kTopRight, {-240.0f, 20.0f}, {90.0f, 90.0f}), "WEIGHT");
+                                      UiLayout::At(kTopRight, {-290.0f, 20.0f}, {110.0f, 90.0f}), "WEIGHT");
     ui_.skipButton = HiddenButton("skipButton", buttons,
-                                  UiLayout::At(kTopRight, {-350.0f, 20.0f}, {90.0f, 90.0f}), "HEALTH");
+                                  UiLayout::At(kTopRight, {-420.0f, 20.0f}, {110.0f, 90.0f}), "HEALTH");
 }
 
-void HudBuilder::BuildDisplays(engine::GameObject& canvas) {
+void HudBuilder::BuildDisplays(engine::GameObject& canvas, engine::GameObject& driving) {
     engine::GameObject& coins =
         widgets_.Node("coinsShow", canvas, UiLayout::At(kTopLeft, {20.0f, 20.0f}, {220.0f, 60.0f}));
     widgets_.Picture("CoinIcon", coins, UiLayout::At({0.0f, 0.5f}, {0.0f, 0.0f}, {50.0f, 50.0f}), "coin");
@@ -132,19 +135,20 @@ void HudBuilder::BuildDisplays(engine::GameObject& canvas) {
 
     engine::GameObject& points = Hidden(
         widgets_.Node("pointcounter", canvas, UiLayout::At(kTopLeft, {20.0f, 90.0f}, {220.0f, 50.0f})));
-    widgets_.Label("PointsText", points, UiLayout::Fill(), "SCORE", 26.0f);
+    ui_.pointsText = widgets_.Label("PointsText", points, UiLayout::Fill(), "SCORE 0", 26.0f);
     ui_.pointcounter = points;
 
     engine::GameObject& clock = timer_.gameObject();
     engine::Text& clockText = widgets_.Label("timecounterText", clock, UiLayout::Fill(), "", 36.0f);
     clockText.gameObject().AddComponent<engine::Animator>();
     timer_.timecounterText = clockText;
-    timer_.getTimeButton = HiddenButton("getTimeButton", clock,
-                                        UiLayout::At({0.5f, 1.0f}, {0.0f, 60.0f}, {160.0f, 56.0f}), "+ TIME");
+    // Beside the clock, and with the driving controls, so no panel ever covers it.
+    timer_.getTimeButton = HiddenButton("getTimeButton", driving,
+                                        UiLayout::At(kTop, {-210.0f, 22.0f}, {160.0f, 56.0f}), "+ TIME");
 
     auto gauge = [&](const char* name) -> engine::GameObject& {
         engine::Image& fill =
-            widgets_.Picture(name, canvas, UiLayout::At(kCenter, {0.0f, 160.0f}, {140.0f, 140.0f}), "gauge");
+            widgets_.Picture(name, driving, UiLayout::At(kCenter, {0.0f, 160.0f}, {140.0f, 140.0f}), "gauge");
         fill.fillMethod = engine::FillMethod::Radial360;
         fill.SetFillAmount(0.0f);
         return Hidden(fill.gameObject());
@@ -152,18 +156,18 @@ void HudBuilder::BuildDisplays(engine::GameObject& canvas) {
     ui_.parkingImageObj = gauge("parkingImageObj");
     ui_.fillingImageObj = gauge("fillingImageObj");
 
-    auto banner = [&](const char* name, const char* text) -> engine::GameObject& {
+    auto banner = [&](const char* name, engine::GameObject& parent, const char* text) -> engine::GameObject& {
         return Hidden(
             widgets_
-                .Label(name, canvas, UiLayout::At(kCenter, {0.0f, -120.0f}, {900.0f, 120.0f}), text, 72.0f)
+                .Label(name, parent, UiLayout::At(kCenter, {0.0f, -120.0f}, {900.0f, 120.0f}), text, 72.0f)
                 .gameObject());
     };
-    ui_.LevelCompleteText = banner("LevelCompleteText", "LEVEL COMPLETE");
-    ui_.LevelFailedText = banner("LevelFailedText", "LEVEL FAILED");
-    ui_.CheckpointText = banner("CheckpointText", "CHECKPOINT");
+    ui_.LevelCompleteText = banner("LevelCompleteText", canvas, "LEVEL COMPLETE");
+    ui_.LevelFailedText = banner("LevelFailedText", canvas, "LEVEL FAILED");
+    ui_.CheckpointText = banner("CheckpointText", driving, "CHECKPOINT");
 
     engine::GameObject& dialog =
-        Hidden(widgets_.Panel("DialogShow", canvas, UiLayout::At(kTop, {0.0f, 110.0f}, {760.0f, 150.0f})));
+        Hidden(widgets_.Panel("DialogShow", driving, UiLayout::At(kTop, {0.0f, 110.0f}, {760.0f, 150.0f})));
     ui_.dialogText = widgets_.Label("dialogText", dialog,
                                     UiLayout::At({0.6f, 0.5f}, {0.0f, 0.0f}, {560.0f, 130.0f}), "", 28.0f);
     ui_.landslidingImage =

@@ -13,10 +13,10 @@ class LevelManger;
 class TimeController;
 class UIManagerObject;
 
-// Makes the level HUD under the canvas that carries `ui`: the driving controls, the coin, point
-// and clock displays, the banners, gauges and overlays, and (through HudPanels) every panel. Each
-// object is named after the field that refers to it, and every field of the HUD, of the countdown's
-// display and of the level manager's coin display is set.
+// Makes the level HUD under the canvas that carries `ui`: the driving layer (the driving controls,
+// the HUD's buttons and the overlays of play), the coin, point and clock displays, the banners, and
+// (through HudPanels) every panel. Each object is named after the field that refers to it, and every
+// field of the HUD, of the countdown's display and of the level manager's coin display is set.
 class HudBuilder {
 public:
     HudBuilder(engine::World& world, UIManagerObject& ui, LevelManger& levels, TimeController& timer);
@@ -24,9 +24,11 @@ public:
     void Build();
 
 private:
-    void BuildDrivingControls(engine::GameObject& canvas);
-    void BuildControlButtons(engine::GameObject& canvas);
-    void BuildDisplays(engine::GameObject& canvas);
+    void BuildDrivingControls(engine::GameObject& driving);
+    void BuildControlButtons(engine::GameObject& driving);
+    // The coin, point and clock displays on the canvas; the overlays of play (gauges, the message
+    // box, the checkpoint banner, the more-time button) on the driving layer.
+    void BuildDisplays(engine::GameObject& canvas, engine::GameObject& driving);
     void BuildOverlays(engine::GameObject& canvas);
     engine::GameObject& HiddenButton(const char* name, engine::GameObject& parent, const UiLayout& layout,
                                      const char* caption);

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
 #include "game/ui/LevelCompleteScript.h"
 #include "game/ui/LoadingScreenLoader.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 constexpr glm::vec2 kPanelSize{760.0f, 520.0f};
 constexpr glm::vec2 kButtonSize{200.0f, 70.0f};
+constexpr float kButtonSpacing = 20.0f;
+constexpr float kPanelMargin = 20.0f;  // between the panel's edges and its buttons
 constexpr float kCountStepSeconds = 0.05f;
 
 // A hidden dialog box in the middle of the screen, with its title.
@@ -34,11 +37,20 @@ engine::GameObject& Dialog(UiFactory& widgets, engine::GameObject& canvas, const
     return panel;
 }
 
-// The place of button `index` of `count` in a row along a dialog's bottom edge.
-UiLayout ButtonRow(int index, int count) {
-    const float spacing = kButtonSize.x + 30.0f;
-    const float x = (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * spacing;
-    return UiLayout::At({0.5f, 1.0f}, {x, -40.0f}, kButtonSize);
+// The row along a dialog's bottom edge that lays its shown buttons out inside the dialog, centred.
+engine::GameObject& ButtonRow(UiFactory& widgets, engine::GameObject& panel, const char* name = "Buttons") {
+    engine::GameObject& row = widgets.Node(
+        name, panel,
+        UiLayout::At({0.5f, 1.0f}, {0.0f, -40.0f}, {kPanelSize.x - 2.0f * kPanelMargin, kButtonSize.y}));
+    auto& layout = row.AddComponent<engine::RowLayout>();
+    layout.childWidth = kButtonSize.x;
+    layout.spacing = kButtonSpacing;
+    return row;
+}
+
+// A button of a row: the row gives it its place and width.
+UiLayout InRow() {
+    return UiLayout::At({0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize);
 }
 
 }  // namespace
@@ -57,19 +69,20 @@ void HudPanels::BuildObjective(engine::GameObject& canvas) {
     engine::GameObject& panel = Dialog(widgets_, canvas, "ObjectivePanel", "OBJECTIVE");
     ui_.objectiveText = widgets_.Label("objectiveText", panel,
                                        UiLayout::At(kCenter, {0.0f, 0.0f}, {680.0f, 260.0f}), "", 32.0f);
-    BindClick(widgets_.Button("CloseButton", panel, ButtonRow(0, 1), "OK"), ui_,
+    BindClick(widgets_.Button("CloseButton", ButtonRow(widgets_, panel), InRow(), "OK"), ui_,
               &UIManagerObject::DisableObjectivePanel, "DisableObjectivePanel");
     ui_.ObjectivePanel = panel;
 }
 
 void HudPanels::BuildPause(engine::GameObject& canvas) {
     engine::GameObject& panel = Dialog(widgets_, canvas, "pauseMenu", "PAUSED");
-    BindClick(widgets_.Button("ResumeButton", panel, ButtonRow(0, 3), "RESUME"), ui_,
+    engine::GameObject& buttons = ButtonRow(widgets_, panel);
+    BindClick(widgets_.Button("ResumeButton", buttons, InRow(), "RESUME"), ui_,
               &UIManagerObject::HidePauseMenu, "HidePauseMenu");
-    BindClick(widgets_.Button("ReplayButton", panel, ButtonRow(1, 3), "RESTART"), ui_,
+    BindClick(widgets_.Button("ReplayButton", buttons, InRow(), "RESTART"), ui_,
               &UIManagerObject::ReplayButtonEvent, "ReplayButtonEvent");
-    BindClick(widgets_.Button("HomeButton", panel, ButtonRow(2, 3), "HOME"), ui_,
-              &UIManagerObject::RedirectHome, "RedirectHome");
+    BindClick(widgets_.Button("HomeButton", buttons, InRow(), "HOME"), ui_, &UIManagerObject::RedirectHome,
+              "RedirectHome");
     ui_.pauseMenu = panel;
 }
 
@@ -89,14 +102,14 @@ void HudPanels::BuildComplete(engine::GameObject& canvas) {
                            UiLayout::At(kCenter, {170.0f, y}, {240.0f, 56.0f}), "0", 32.0f);
     }
 
-    engine::GameObject& buttons = widgets_.Node("AllButton", panel, UiLayout::Fill());
-    engine::Button& next = widgets_.Button("nextbutton", buttons, ButtonRow(3, 4), "NEXT");
-    BindClick(next, bookkeeping, &LevelCompleteScript::NextButtonEvent, "NextButtonEvent");
-    BindClick(widgets_.Button("ReplayButton", buttons, ButtonRow(1, 4), "REPLAY"), bookkeeping,
+    engine::GameObject& buttons = ButtonRow(widgets_, panel, "AllButton");
+    BindClick(widgets_.Button("HomeButton", buttons, InRow(), "HOME"), ui_, &UIManagerObject::RedirectToHome,
+              "RedirectToHome");
+    BindClick(widgets_.Button("ReplayButton", buttons, InRow(), "REPLAY"), bookkeeping,
               &LevelCompleteScript::ReplayButtonEvent, "ReplayButtonEvent");
-    BindClick(widgets_.Button("HomeButton", buttons, ButtonRow(0, 4), "HOME"), ui_,
-              &UIManagerObject::RedirectToHome, "RedirectToHome");
-    engine::Button& doubleReward = widgets_.Button("DoubleRewardBtn", buttons, ButtonRow(2, 4), "2X REWARD");
+    engine::Button& doubleReward = widgets_.Button("DoubleRewardBtn", buttons, InRow(), "2X REWARD");
+    engine::Button& next = widgets_.Button("nextbutton", buttons, InRow(), "NEXT");
+    BindClick(next, bookkeeping, &LevelCompleteScript::NextButtonEvent, "NextButtonEvent");
 
     bookkeeping.nextbutton = next.gameObject();
     counter.AllButton = buttons;
@@ -111,31 +124,33 @@ void HudPanels::BuildFail(engine::GameObject& canvas) {
     engine::GameObject& panel = Dialog(widgets_, canvas, "levelFailMenu", "LEVEL FAILED");
     ui_.LevelfailSetment = widgets_.Label("LevelfailSetment", panel,
                                           UiLayout::At(kCenter, {0.0f, -40.0f}, {680.0f, 160.0f}), "", 32.0f);
-    BindClick(widgets_.Button("HomeButton", panel, ButtonRow(0, 4), "HOME"), ui_,
-              &UIManagerObject::RedirectHome, "RedirectHome");
-    BindClick(widgets_.Button("ReplayButton", panel, ButtonRow(1, 4), "REPLAY"), ui_,
+    engine::GameObject& buttons = ButtonRow(widgets_, panel);
+    BindClick(widgets_.Button("HomeButton", buttons, InRow(), "HOME"), ui_, &UIManagerObject::RedirectHome,
+              "RedirectHome");
+    BindClick(widgets_.Button("ReplayButton", buttons, InRow(), "REPLAY"), ui_,
               &UIManagerObject::ReplayButtonEvent, "ReplayButtonEvent");
-    BindClick(widgets_.Button("ContinueButton", panel, ButtonRow(2, 4), "CONTINUE"), ui_,
+    BindClick(widgets_.Button("ContinueButton", buttons, InRow(), "CONTINUE"), ui_,
               &UIManagerObject::ShowContinue, "ShowContinue");
-    ui_.skipLevelButton =
-        widgets_.Button("skipLevelButton", panel, ButtonRow(3, 4), "SKIP LEVEL").gameObject();
+    ui_.skipLevelButton = widgets_.Button("skipLevelButton", buttons, InRow(), "SKIP LEVEL").gameObject();
     ui_.levelFailMenu = panel;
 
     // Continue from the last checkpoint, paid by a rewarded advert.
     engine::GameObject& resume = Dialog(widgets_, canvas, "ContinuePannel", "CONTINUE?");
-    widgets_.Button("RespawnButton", resume, ButtonRow(1, 2), "WATCH AD");
-    BindClick(widgets_.Button("CloseButton", resume, ButtonRow(0, 2), "NO THANKS"), ui_,
+    engine::GameObject& offer = ButtonRow(widgets_, resume);
+    BindClick(widgets_.Button("CloseButton", offer, InRow(), "NO THANKS"), ui_,
               &UIManagerObject::HideContinue, "HideContinue");
+    widgets_.Button("RespawnButton", offer, InRow(), "WATCH AD");
     ui_.ContinuePannel = resume;
 }
 
 void HudPanels::BuildTimeUp(engine::GameObject& canvas) {
     engine::GameObject& panel = Dialog(widgets_, canvas, "timeupsDialog", "TIME UP");
-    widgets_.Button("GetTimeButton", panel, ButtonRow(2, 3), "+60 SECONDS");
-    BindClick(widgets_.Button("ReplayButton", panel, ButtonRow(1, 3), "REPLAY"), ui_,
+    engine::GameObject& buttons = ButtonRow(widgets_, panel);
+    BindClick(widgets_.Button("HomeButton", buttons, InRow(), "HOME"), ui_, &UIManagerObject::RedirectHome,
+              "RedirectHome");
+    BindClick(widgets_.Button("ReplayButton", buttons, InRow(), "REPLAY"), ui_,
               &UIManagerObject::ReplayButtonEvent, "ReplayButtonEvent");
-    BindClick(widgets_.Button("HomeButton", panel, ButtonRow(0, 3), "HOME"), ui_,
-              &UIManagerObject::RedirectHome, "RedirectHome");
+    widgets_.Button("GetTimeButton", buttons, InRow(), "+60 SECONDS");
     ui_.timeupsDialog = panel;
 }
 
@@ -160,23 +175,26 @@ void HudPanels::BuildCongratulations() {
     popUp.audioSource = canvas.AddComponent<engine::AudioSource>();
     popUp.audioClip = engine::ClipSynth::Tone("coin", 1400.0f, 0.04f, 0.35f);
 
-    engine::GameObject& panel =
-        widgets_.Panel("CongratulationsPanel", canvas, UiLayout::At(kCenter, {0.0f, 0.0f}, {600.0f, 360.0f}));
-    widgets_.Label("Title", panel, UiLayout::At({0.5f, 0.0f}, {0.0f, 30.0f}, {560.0f, 70.0f}),
+    // Each pop-up covers the whole screen with a faint shade, so nothing under it is pressed while
+    // it counts.
+    auto popUpPanel = [&](const char* name) -> engine::GameObject& {
+        engine::GameObject& shade = widgets_.Panel(name, canvas, UiLayout::Fill(), {0.0f, 0.0f, 0.0f, 0.35f});
+        shade.SetActive(false);
+        return widgets_.Panel("Card", shade, UiLayout::At(kCenter, {0.0f, 0.0f}, {600.0f, 360.0f}));
+    };
+    engine::GameObject& card = popUpPanel("CongratulationsPanel");
+    widgets_.Label("Title", card, UiLayout::At({0.5f, 0.0f}, {0.0f, 30.0f}, {560.0f, 70.0f}),
                    "CONGRATULATIONS", 44.0f);
-    popUp.CoinValueTxt = widgets_.Label("CoinValueTxt", panel,
+    popUp.CoinValueTxt = widgets_.Label("CoinValueTxt", card,
                                         UiLayout::At(kCenter, {0.0f, 20.0f}, {400.0f, 90.0f}), "0", 64.0f);
-    engine::GameObject& confetti = world_.CreateObject("confettiParticles", &panel);
+    engine::GameObject& confetti = world_.CreateObject("confettiParticles", &card);
     confetti.SetActive(false);
     popUp.confettiParticles = confetti;
-    panel.SetActive(false);
-    popUp.CongratulationsPanel = panel;
+    popUp.CongratulationsPanel = card.parent();
 
-    engine::GameObject& unlock = widgets_.Panel("CongratulationsUnlockPanel", canvas,
-                                                UiLayout::At(kCenter, {0.0f, 0.0f}, {600.0f, 360.0f}));
+    engine::GameObject& unlock = popUpPanel("CongratulationsUnlockPanel");
     widgets_.Label("Title", unlock, UiLayout::At(kCenter, {0.0f, 0.0f}, {560.0f, 90.0f}), "UNLOCKED!", 52.0f);
-    unlock.SetActive(false);
-    popUp.CongratulationsUnlockPanel = unlock;
+    popUp.CongratulationsUnlockPanel = unlock.parent();
 }
 
 }  // namespace trailbus

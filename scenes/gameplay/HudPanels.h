@@ -12,8 +12,9 @@ class UIManagerObject;
 
 // Makes the HUD's panels, all hidden: objective, pause, level complete (with its bookkeeping and
 // reward counter), level fail, continue, time-up, the loading overlay, and the congratulations
-// pop-up on a canvas of its own. Buttons call the HUD's operations, labelled with their names;
-// advert buttons are placed but call nothing yet.
+// pop-up on a canvas of its own. Each panel's buttons sit in a row that centres the shown ones
+// inside the panel. Buttons call the HUD's operations, labelled with their names; advert buttons
+// are placed but call nothing yet.
 class HudPanels {
 public:
     HudPanels(engine::World& world, UIManagerObject& ui, UiFactory& widgets)

@@ -108,9 +108,9 @@ void SharedObjectsBuilder::BuildCameras(engine::World& world, GameObjectsContain
     uiCamera.cullingMask = 1u << kUiLayer;
     container.UICamera = ui;
 
-    // Ahead of the camera, falling through its view when the level is won.
-    engine::GameObject& confetti = Inactive(world, "ConfettiParticles", &main);
-    confetti.transform.SetLocalPosition({0.0f, 4.0f, 8.0f});
+    // On no camera: the completion switches the driving camera off and places the confetti over the
+    // bus, where the finish camera looks.
+    engine::GameObject& confetti = Inactive(world, "ConfettiParticles");
     confetti.AddComponent<engine::ParticleBurst>(engine::ParticleStyle::Confetti);
     container.ConfettiParticles = confetti;
 }

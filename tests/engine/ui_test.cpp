@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -345,6 +346,43 @@ TEST_F(UiTest, ASliderReportsWhenANewRangeMovesItsValue) {
         [](std::string_view message, const char*, int) { throw std::logic_error(std::string(message)); });
     EXPECT_THROW(volume.SetRange(2.0f, 1.0f), std::logic_error);
     SetAssertHandler(std::move(previous));
+}
+
+// A row 640 wide of children 200 wide, 20 apart: the shown children are centred and narrowed to
+// fit, and a child hidden during a frame gives its place up before the frame is drawn.
+TEST_F(UiTest, ARowCentresItsShownChildrenInsideItself) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    GameObject& rowObject = Widget("Row", canvas, {100.0f, 500.0f}, {640.0f, 70.0f});
+    auto& row = rowObject.AddComponent<RowLayout>();
+    row.childWidth = 200.0f;
+    row.spacing = 20.0f;
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 4; ++i)
+        children.push_back(&Widget(fmt::format("Child{}", i), rowObject, {}, {50, 70}));
+    const auto placed = [&] {
+        std::vector<std::string> rects;
+        for (GameObject* child : children) {
+            if (child->ActiveSelf())
+                rects.push_back(Describe(child->GetComponent<RectTransform>()->ScreenRect()));
+        }
+        return rects;
+    };
+
+    const struct {
+        int shown;
+        std::vector<std::string> rects;
+    } cases[] = {
+        {1, {"(320, 500) 200x70"}},
+        {2, {"(210, 500) 200x70", "(430, 500) 200x70"}},
+        {3, {"(100, 500) 200x70", "(320, 500) 200x70", "(540, 500) 200x70"}},
+        {4, {"(100, 500) 145x70", "(265, 500) 145x70", "(430, 500) 145x70", "(595, 500) 145x70"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        for (int i = 0; i < 4; ++i) children[static_cast<size_t>(i)]->SetActive(i < c.shown);
+        w.Frames(1);
+        EXPECT_EQ(placed(), c.rects);
+    }
 }
 
 TEST_F(UiTest, ImageFillStaysBetweenEmptyAndFull) {

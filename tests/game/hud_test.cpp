@@ -182,6 +182,7 @@ TEST(Hud, PauseMenuSilencesAtOnceAndStopsTimeAfterATenthOfASecond) {
     HudScene s;
     PrefsManager::SetSound(0.4f);
     s.Build();
+    s.w.Seconds(1.05);  // past the level's opening
     s.ui->ShowPauseMenu();
     EXPECT_TRUE(HudScene::Shown(s.ui->pauseMenu));
     EXPECT_EQ(s.w.world.audio().listenerVolume(), 0.0f);

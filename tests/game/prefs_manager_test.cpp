@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 
@@ -90,6 +91,25 @@ TEST_F(PrefsManagerTest, SetPlayerStateAlsoRecordsTheLastUnlockedBus) {
     EXPECT_TRUE(w.prefs->HasKey("player12"));
     EXPECT_EQ(PrefsManager::GetLastJeepUnlock(), 12);
     EXPECT_EQ(PrefsManager::GetPlayerState(3), 1);
+}
+
+TEST_F(PrefsManagerTest, CoinGrantsStopAtTheIntLimitAndNeverLeaveANegativeBalance) {
+    const struct {
+        int balance, coins, after;
+    } cases[] = {
+        {500, 7000, 7500},
+        {INT_MAX - 100, 7000, INT_MAX},
+        {INT_MAX, INT_MAX, INT_MAX},
+        // A balance that wrapped round before this was mended comes back to 0 with the next grant.
+        {-2147483096, 7000, 0},
+        {100, -500, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.coins));
+        PrefsManager::SetCoinsValue(c.balance);
+        PrefsManager::AddCoinsValue(c.coins);
+        EXPECT_EQ(PrefsManager::GetCoinsValue(), c.after);
+    }
 }
 
 TEST(PrefsManagerUnbound, ReadsGiveDefaultsAndWritesAreProgrammerErrors) {

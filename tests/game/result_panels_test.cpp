@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -267,23 +268,28 @@ TEST(ResultPanels, SkipAndNextButtonsFollowModeAndLevel) {
     }
 }
 
-TEST(ResultPanels, CompletePanelRaisesTheUnlockCounterOfTheListUnlessTheLevelIsATrial) {
+// The free level unlocks nothing, whichever levelled list "selectMode" still names.
+TEST(ResultPanels, CompletePanelRaisesTheUnlockCounterOfTheListUnlessTheLevelIsATrialOrFree) {
     const struct {
         const char* name;
+        const char* mode;
         int selectMode, level, unlock, unlockSnow, isTrial;
         int unlockAfter, unlockSnowAfter;
     } cases[] = {
-        {"career, highest unlocked", 0, 3, 3, 1, 0, 4, 1},
-        {"career, beyond the highest", 0, 5, 3, 1, 0, 4, 1},
-        {"career, replaying an earlier level", 0, 2, 3, 1, 0, 3, 1},
-        {"parking, highest unlocked", 1, 5, 1, 5, 0, 1, 6},
-        {"parking, replaying an earlier level", 1, 4, 1, 5, 0, 1, 5},
-        {"career trial", 0, 3, 3, 1, 1, 3, 1},
-        {"parking trial", 1, 5, 1, 5, 1, 1, 5},
+        {"career, highest unlocked", "challange", 0, 3, 3, 1, 0, 4, 1},
+        {"career, beyond the highest", "challange", 0, 5, 3, 1, 0, 4, 1},
+        {"career, replaying an earlier level", "challange", 0, 2, 3, 1, 0, 3, 1},
+        {"career, the counter at its limit", "challange", 0, INT_MAX, INT_MAX, 1, 0, INT_MAX, 1},
+        {"parking, highest unlocked", "parking", 1, 5, 1, 5, 0, 1, 6},
+        {"parking, replaying an earlier level", "parking", 1, 4, 1, 5, 0, 1, 5},
+        {"career trial", "challange", 0, 3, 3, 1, 1, 3, 1},
+        {"parking trial", "parking", 1, 5, 1, 5, 1, 1, 5},
+        {"free after the career list", "free", 0, 3, 3, 1, 0, 3, 1},
+        {"free after the parking list", "free", 1, 5, 1, 5, 0, 1, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PanelScene s(c.selectMode == 0 ? "challange" : "parking", c.level);
+        PanelScene s(c.mode, c.level);
         PrefsManager::SetLevelMode(c.selectMode);
         PrefsManager::SetLevelLocking(c.unlock);
         PrefsManager::SetSnowLevelLocking(c.unlockSnow);

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,8 @@ TEST(RewardCounters, CompletePanelCountsEachFigureInItsStepsThenShowsTheExactTot
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 1000);
 }
 
+// The free mode banked its coins at pick-up (the balance below already holds them), so its
+// completion adds the reward alone and the panel's figures add up.
 TEST(RewardCounters, CompletionCreditsTheRewardAndTheCollectedCoinsOnce) {
     const struct {
         const char* mode;
@@ -146,9 +149,13 @@ TEST(RewardCounters, CompletionCreditsTheRewardAndTheCollectedCoinsOnce) {
         int collected, balance;
         int reward, balanceAfter;
     } cases[] = {
-        {"challange", 1000, 100.0f, 0, 0, 1000, 1000}, {"challange", 25, 50.0f, 0, 0, 12, 12},
-        {"parking", 35, 50.0f, 200, 100, 18, 318},     {"free", 500, 100.0f, 300, 50, 7000, 7350},
+        {"challange", 1000, 100.0f, 0, 0, 1000, 1000},
+        {"challange", 25, 50.0f, 0, 0, 12, 12},
+        {"parking", 35, 50.0f, 200, 100, 18, 318},
+        {"free", 500, 100.0f, 300, 350, 7000, 7350},
         {"free", 500, 50.0f, 0, 0, 3500, 3500},
+        // A balance near the int limit stops there instead of wrapping round.
+        {"challange", 1000, 100.0f, 200, INT_MAX - 500, 1000, INT_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.levelReward));

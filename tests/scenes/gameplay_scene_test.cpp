@@ -188,22 +188,22 @@ TEST_F(GamePlaySceneTest, SetsEveryFieldOfTheRegistryLevelManagerAndHud) {
 TEST_F(GamePlaySceneTest, ButtonsCallTheOperationsTheirLabelsName) {
     Load("challange", 1, 0);
     const std::vector<std::pair<const char*, const char*>> buttons{
-        {"controllButton/PauseButton", "ShowPauseMenu"},
-        {"controllButton/ArrowBtn", "ChangeControl"},
-        {"controllButton/SteeringWheelBtn", "ChangeControl"},
-        {"ObjectivePanel/CloseButton", "DisableObjectivePanel"},
-        {"pauseMenu/ResumeButton", "HidePauseMenu"},
-        {"pauseMenu/ReplayButton", "ReplayButtonEvent"},
-        {"pauseMenu/HomeButton", "RedirectHome"},
+        {"drivingLayer/controllButton/PauseButton", "ShowPauseMenu"},
+        {"drivingLayer/controllButton/ArrowBtn", "ChangeControl"},
+        {"drivingLayer/controllButton/SteeringWheelBtn", "ChangeControl"},
+        {"ObjectivePanel/Buttons/CloseButton", "DisableObjectivePanel"},
+        {"pauseMenu/Buttons/ResumeButton", "HidePauseMenu"},
+        {"pauseMenu/Buttons/ReplayButton", "ReplayButtonEvent"},
+        {"pauseMenu/Buttons/HomeButton", "RedirectHome"},
         {"levelCompleteMenu/AllButton/nextbutton", "NextButtonEvent"},
         {"levelCompleteMenu/AllButton/ReplayButton", "ReplayButtonEvent"},
         {"levelCompleteMenu/AllButton/HomeButton", "RedirectToHome"},
-        {"levelFailMenu/ReplayButton", "ReplayButtonEvent"},
-        {"levelFailMenu/HomeButton", "RedirectHome"},
-        {"levelFailMenu/ContinueButton", "ShowContinue"},
-        {"ContinuePannel/CloseButton", "HideContinue"},
-        {"timeupsDialog/ReplayButton", "ReplayButtonEvent"},
-        {"timeupsDialog/HomeButton", "RedirectHome"},
+        {"levelFailMenu/Buttons/ReplayButton", "ReplayButtonEvent"},
+        {"levelFailMenu/Buttons/HomeButton", "RedirectHome"},
+        {"levelFailMenu/Buttons/ContinueButton", "ShowContinue"},
+        {"ContinuePannel/Buttons/CloseButton", "HideContinue"},
+        {"timeupsDialog/Buttons/ReplayButton", "ReplayButtonEvent"},
+        {"timeupsDialog/Buttons/HomeButton", "RedirectHome"},
     };
     for (const auto& [path, label] : buttons) {
         engine::Button* button = ButtonAt(path);
@@ -212,15 +212,15 @@ TEST_F(GamePlaySceneTest, ButtonsCallTheOperationsTheirLabelsName) {
     }
 
     w.Seconds(6.0);  // the objective has been typed and closed
-    ASSERT_TRUE(ButtonAt("controllButton/PauseButton")->Press());
+    ASSERT_TRUE(ButtonAt("drivingLayer/controllButton/PauseButton")->Press());
     w.Frames(1);
     EXPECT_TRUE(UIManagerObject::instance->pauseMenu->ActiveSelf());
-    ASSERT_TRUE(ButtonAt("pauseMenu/ResumeButton")->Press());
+    ASSERT_TRUE(ButtonAt("pauseMenu/Buttons/ResumeButton")->Press());
     w.Frames(1);
     EXPECT_FALSE(UIManagerObject::instance->pauseMenu->ActiveSelf());
     EXPECT_FLOAT_EQ(w.world.time().timeScale(), 1.0f);
 
-    ASSERT_TRUE(ButtonAt("controllButton/ArrowBtn")->Press());
+    ASSERT_TRUE(ButtonAt("drivingLayer/controllButton/ArrowBtn")->Press());
     EXPECT_TRUE(UIManagerObject::instance->ArrowCon->ActiveSelf());
     EXPECT_FALSE(UIManagerObject::instance->SteeringCon->ActiveSelf());
     EXPECT_EQ(PrefsManager::GetControlls(), 1);
@@ -228,7 +228,7 @@ TEST_F(GamePlaySceneTest, ButtonsCallTheOperationsTheirLabelsName) {
 
 TEST_F(GamePlaySceneTest, PedalsHoldTheirAxesWhilePressed) {
     Load("challange", 1, 0);
-    engine::Button* throttle = ButtonAt("drivingControlsCanvas/ThrottlePedal");
+    engine::Button* throttle = ButtonAt("drivingLayer/drivingControlsCanvas/ThrottlePedal");
     ASSERT_NE(throttle, nullptr);
     UIManagerObject::instance->drivingControlsCanvas->SetActive(true);
     ASSERT_TRUE(throttle->PointerDown());

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace trailbus {
+
+// The level HUD's modal layers, lowest first.
+enum class HudLayer : uint8_t {
+    Objective,  // the level's objective statement (from the level's start) or a pausing dialog
+    Pause,      // the pause menu
+    TimeUp,     // the time-up banner, then its dialog
+    Result,     // a won or lost level: its banner, then its panel
+    Continue,   // the continue offer over the fail panel
+};
+
+// The one rule of which HUD layer takes input: the highest open one. Its panel is shown; the panels
+// of the open layers below it are hidden until it closes. The driving layer (the driving controls,
+// the HUD's buttons and the overlays of play) is shown only while nothing above the objective is
+// open, so no control is pressed or drawn over a panel.
+class HudLayers {
+public:
+    engine::Ref<engine::GameObject> drivingLayer;
+
+    // Opens `layer`, or gives an open one its panel; an empty `panel` is a layer without one yet
+    // (the opening before the objective is typed, a result's banner).
+    void Open(HudLayer layer, engine::GameObject* panel = nullptr);
+    // Closes `layer` and hides its panel; the layer below it, if any, takes over.
+    void Close(HudLayer layer);
+
+    bool IsOpen(HudLayer layer) const { return open_[Index(layer)]; }
+    bool AnyOpenAbove(HudLayer layer) const;
+    // The layer that takes input; none while the player drives.
+    std::optional<HudLayer> Top() const;
+    // True while the player drives or reads the objective: the pause menu may open and the driving
+    // layer is shown.
+    bool PlayerHasControls() const;
+
+private:
+    static constexpr size_t kLayerCount = static_cast<size_t>(HudLayer::Continue) + 1;
+    static constexpr size_t Index(HudLayer layer) { return static_cast<size_t>(layer); }
+
+    void Apply();
+
+    std::array<bool, kLayerCount> open_{};
+    std::array<engine::Ref<engine::GameObject>, kLayerCount> panels_;
+};
+
+}  // namespace trailbus
