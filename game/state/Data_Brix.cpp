@@ -49,7 +49,7 @@ struct Grant {
 };
 
 void AddCoins(int amount) {
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + amount);
+    PrefsManager::AddCoinsValue(amount);
 }
 
 void CongratulateAndAddCoins(int amount) {

@@ -22,13 +22,6 @@ std::optional<HudLayer> HudLayers::Top() const {
     return std::nullopt;
 }
 
-bool HudLayers::AnyOpenAbove(HudLayer layer) const {
-    for (size_t i = Index(layer) + 1; i < kLayerCount; ++i) {
-        if (open_[i]) return true;
-    }
-    return false;
-}
-
 bool HudLayers::PlayerHasControls() const {
     const std::optional<HudLayer> top = Top();
     return !top || *top == HudLayer::Objective;

@@ -34,7 +34,6 @@ public:
     void Close(HudLayer layer);
 
     bool IsOpen(HudLayer layer) const { return open_[Index(layer)]; }
-    bool AnyOpenAbove(HudLayer layer) const;
     // The layer that takes input; none while the player drives.
     std::optional<HudLayer> Top() const;
     // True while the player drives or reads the objective: the pause menu may open and the driving

@@ -276,14 +276,14 @@ void UIManagerObject::ShowTimeUps() {
 }
 
 void UIManagerObject::HideTimeUp() {
-    if (!layers.IsOpen(HudLayer::TimeUp)) return;
     layers.Close(HudLayer::TimeUp);
+    SetShown(timeupsDialog, false);
     SetTrafficShown(true);
     GameController::ManageSounds(true);
     world().time().SetTimeScale(1.0f);
     TimeController::isTimeOver = false;
     // A result that came meanwhile plays on and decides how the level goes on.
-    if (layers.AnyOpenAbove(HudLayer::TimeUp)) return;
+    if (!layers.PlayerHasControls()) return;
     ShowGamePlay();
     isAnyPanel = false;
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
+#include "game/state/RewardedAdPanel.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/gameplay/HudPanels.h"
 #include "scenes/ui/ButtonBinding.h"
@@ -27,6 +28,11 @@ constexpr glm::vec2 kTopRight{1.0f, 0.0f};
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 constexpr glm::vec2 kBottomLeft{0.0f, 1.0f};
 constexpr glm::vec2 kBottomRight{1.0f, 1.0f};
+
+// The reward types of the HUD's advert buttons.
+constexpr int kHealthWarningAd = 7;
+constexpr int kMoreTimeAd = 8;
+constexpr int kWeightAd = 9;
 
 engine::GameObject& Hidden(engine::GameObject& object) {
     object.SetActive(false);
@@ -47,16 +53,25 @@ void HudBuilder::Build() {
     // Under the panels: the layer rule hides it whenever a panel other than the objective is up.
     engine::GameObject& driving = widgets_.Node("drivingLayer", canvas, UiLayout::Fill());
     ui_.layers.drivingLayer = driving;
+    adverts_ = &world_.CreateObject("RewardedAdPanel", &canvas).AddComponent<RewardedAdPanel>();
     BuildDisplays(canvas, driving);
     BuildDrivingControls(driving);
     BuildControlButtons(driving);
-    HudPanels(world_, ui_, widgets_).Build(canvas);
+    HudPanels(world_, ui_, widgets_, *adverts_).Build(canvas);
     BuildOverlays(canvas);
 }
 
 engine::GameObject& HudBuilder::HiddenButton(const char* name, engine::GameObject& parent,
                                              const UiLayout& layout, const char* caption) {
     return Hidden(widgets_.Button(name, parent, layout, caption).gameObject());
+}
+
+engine::GameObject& HudBuilder::AdvertButton(const char* name, engine::GameObject& parent,
+                                             const UiLayout& layout, const char* caption, int adType) {
+    engine::GameObject& object = HiddenButton(name, parent, layout, caption);
+    BindClick(*object.GetComponent<engine::Button>(), *adverts_, &RewardedAdPanel::RewardedAd, adType,
+              "RewardedAd");
+    return object;
 }
 
 void HudBuilder::HoldAxis(engine::GameObject& parent, const char* name, const UiLayout& layout,
@@ -119,10 +134,12 @@ void HudBuilder::BuildControlButtons(engine::GameObject& driving) {
     // Shown by a boost zone; what a press does belongs to that zone's level.
     ui_.boostButton = HiddenButton("boostButton", buttons,
                                    UiLayout::At(kBottomRight, {-340.0f, -40.0f}, {110.0f, 110.0f}), "BOOST");
-    ui_.IncreaseWeight = HiddenButton("IncreaseWeight", buttons,
-                                      UiLayout::At(kTopRight, {-290.0f, 20.0f}, {110.0f, 90.0f}), "WEIGHT");
-    ui_.skipButton = HiddenButton("skipButton", buttons,
-                                  UiLayout::At(kTopRight, {-420.0f, 20.0f}, {110.0f, 90.0f}), "HEALTH");
+    ui_.IncreaseWeight =
+        AdvertButton("IncreaseWeight", buttons, UiLayout::At(kTopRight, {-290.0f, 20.0f}, {110.0f, 90.0f}),
+                     "WEIGHT", kWeightAd);
+    ui_.skipButton =
+        AdvertButton("skipButton", buttons, UiLayout::At(kTopRight, {-420.0f, 20.0f}, {110.0f, 90.0f}),
+                     "HEALTH", kHealthWarningAd);
 }
 
 void HudBuilder::BuildDisplays(engine::GameObject& canvas, engine::GameObject& driving) {
@@ -143,8 +160,9 @@ void HudBuilder::BuildDisplays(engine::GameObject& canvas, engine::GameObject& d
     clockText.gameObject().AddComponent<engine::Animator>();
     timer_.timecounterText = clockText;
     // Beside the clock, and with the driving controls, so no panel ever covers it.
-    timer_.getTimeButton = HiddenButton("getTimeButton", driving,
-                                        UiLayout::At(kTop, {-210.0f, 22.0f}, {160.0f, 56.0f}), "+ TIME");
+    timer_.getTimeButton =
+        AdvertButton("getTimeButton", driving, UiLayout::At(kTop, {-210.0f, 22.0f}, {160.0f, 56.0f}),
+                     "+ TIME", kMoreTimeAd);
 
     auto gauge = [&](const char* name) -> engine::GameObject& {
         engine::Image& fill =

@@ -10,6 +10,7 @@ class World;
 namespace trailbus {
 
 class LevelManger;
+class RewardedAdPanel;
 class TimeController;
 class UIManagerObject;
 
@@ -32,6 +33,9 @@ private:
     void BuildOverlays(engine::GameObject& canvas);
     engine::GameObject& HiddenButton(const char* name, engine::GameObject& parent, const UiLayout& layout,
                                      const char* caption);
+    // A hidden button that asks for a rewarded advert of `adType`.
+    engine::GameObject& AdvertButton(const char* name, engine::GameObject& parent, const UiLayout& layout,
+                                     const char* caption, int adType);
     // A button that holds the input axis `axis` at `value` while it is pressed.
     void HoldAxis(engine::GameObject& parent, const char* name, const UiLayout& layout, const char* caption,
                   const char* axis, float value);
@@ -41,6 +45,7 @@ private:
     LevelManger& levels_;
     TimeController& timer_;
     UiFactory widgets_;
+    RewardedAdPanel* adverts_ = nullptr;  // the scene's reward requests, made first
 };
 
 }  // namespace trailbus

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
+#include "game/state/RewardedAdPanel.h"
 #include "game/ui/LevelCompleteScript.h"
 #include "game/ui/LoadingScreenLoader.h"
 #include "game/ui/MoneyCounterAdd.h"
@@ -27,6 +28,12 @@ constexpr glm::vec2 kButtonSize{200.0f, 70.0f};
 constexpr float kButtonSpacing = 20.0f;
 constexpr float kPanelMargin = 20.0f;  // between the panel's edges and its buttons
 constexpr float kCountStepSeconds = 0.05f;
+
+// The reward types of the panels' advert buttons.
+constexpr int kDoubleRewardAd = 5;
+constexpr int kRespawnAd = 12;
+constexpr int kSixtySecondsAd = 13;
+constexpr int kSkipLevelAd = 14;
 
 // A hidden dialog box in the middle of the screen, with its title.
 engine::GameObject& Dialog(UiFactory& widgets, engine::GameObject& canvas, const char* name,
@@ -108,6 +115,7 @@ void HudPanels::BuildComplete(engine::GameObject& canvas) {
     BindClick(widgets_.Button("ReplayButton", buttons, InRow(), "REPLAY"), bookkeeping,
               &LevelCompleteScript::ReplayButtonEvent, "ReplayButtonEvent");
     engine::Button& doubleReward = widgets_.Button("DoubleRewardBtn", buttons, InRow(), "2X REWARD");
+    BindClick(doubleReward, adverts_, &RewardedAdPanel::RewardedAd, kDoubleRewardAd, "RewardedAd");
     engine::Button& next = widgets_.Button("nextbutton", buttons, InRow(), "NEXT");
     BindClick(next, bookkeeping, &LevelCompleteScript::NextButtonEvent, "NextButtonEvent");
 
@@ -131,7 +139,9 @@ void HudPanels::BuildFail(engine::GameObject& canvas) {
               &UIManagerObject::ReplayButtonEvent, "ReplayButtonEvent");
     BindClick(widgets_.Button("ContinueButton", buttons, InRow(), "CONTINUE"), ui_,
               &UIManagerObject::ShowContinue, "ShowContinue");
-    ui_.skipLevelButton = widgets_.Button("skipLevelButton", buttons, InRow(), "SKIP LEVEL").gameObject();
+    engine::Button& skip = widgets_.Button("skipLevelButton", buttons, InRow(), "SKIP LEVEL");
+    BindClick(skip, adverts_, &RewardedAdPanel::RewardedAd, kSkipLevelAd, "RewardedAd");
+    ui_.skipLevelButton = skip.gameObject();
     ui_.levelFailMenu = panel;
 
     // Continue from the last checkpoint, paid by a rewarded advert.
@@ -139,7 +149,8 @@ void HudPanels::BuildFail(engine::GameObject& canvas) {
     engine::GameObject& offer = ButtonRow(widgets_, resume);
     BindClick(widgets_.Button("CloseButton", offer, InRow(), "NO THANKS"), ui_,
               &UIManagerObject::HideContinue, "HideContinue");
-    widgets_.Button("RespawnButton", offer, InRow(), "WATCH AD");
+    BindClick(widgets_.Button("RespawnButton", offer, InRow(), "WATCH AD"), adverts_,
+              &RewardedAdPanel::RewardedAd, kRespawnAd, "RewardedAd");
     ui_.ContinuePannel = resume;
 }
 
@@ -150,7 +161,8 @@ void HudPanels::BuildTimeUp(engine::GameObject& canvas) {
               "RedirectHome");
     BindClick(widgets_.Button("ReplayButton", buttons, InRow(), "REPLAY"), ui_,
               &UIManagerObject::ReplayButtonEvent, "ReplayButtonEvent");
-    widgets_.Button("GetTimeButton", buttons, InRow(), "+60 SECONDS");
+    BindClick(widgets_.Button("GetTimeButton", buttons, InRow(), "+60 SECONDS"), adverts_,
+              &RewardedAdPanel::RewardedAd, kSixtySecondsAd, "RewardedAd");
     ui_.timeupsDialog = panel;
 }
 

@@ -7,6 +7,7 @@ class World;
 
 namespace trailbus {
 
+class RewardedAdPanel;
 class UiFactory;
 class UIManagerObject;
 
@@ -14,11 +15,11 @@ class UIManagerObject;
 // reward counter), level fail, continue, time-up, the loading overlay, and the congratulations
 // pop-up on a canvas of its own. Each panel's buttons sit in a row that centres the shown ones
 // inside the panel. Buttons call the HUD's operations, labelled with their names; advert buttons
-// are placed but call nothing yet.
+// ask `adverts` for a rewarded advert of their reward type.
 class HudPanels {
 public:
-    HudPanels(engine::World& world, UIManagerObject& ui, UiFactory& widgets)
-        : world_(world), ui_(ui), widgets_(widgets) {}
+    HudPanels(engine::World& world, UIManagerObject& ui, UiFactory& widgets, RewardedAdPanel& adverts)
+        : world_(world), ui_(ui), widgets_(widgets), adverts_(adverts) {}
 
     void Build(engine::GameObject& canvas);
 
@@ -34,6 +35,7 @@ private:
     engine::World& world_;
     UIManagerObject& ui_;
     UiFactory& widgets_;
+    RewardedAdPanel& adverts_;
 };
 
 }  // namespace trailbus

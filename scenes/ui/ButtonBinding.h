@@ -18,4 +18,15 @@ void BindClick(engine::Button& button, T& target, void (T::*operation)(), std::s
         std::move(label));
 }
 
+// The same for an operation that takes a fixed `argument`, as a reward button takes its reward type.
+template <class T>
+void BindClick(engine::Button& button, T& target, void (T::*operation)(int), int argument,
+               std::string label) {
+    button.onClick.AddListener(
+        [ref = engine::Ref<T>(target), operation, argument] {
+            if (T* live = ref.Get()) (live->*operation)(argument);
+        },
+        std::move(label));
+}
+
 }  // namespace trailbus

@@ -6,6 +6,7 @@
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
+#include "game/state/Data_Brix.h"
 #include "game/state/GameContext.h"
 #include "game/state/PrefsManager.h"
 #include "game/ui/LoadingScreenLoader.h"
@@ -224,6 +225,28 @@ TEST_F(GamePlaySceneTest, ButtonsCallTheOperationsTheirLabelsName) {
     EXPECT_TRUE(UIManagerObject::instance->ArrowCon->ActiveSelf());
     EXPECT_FALSE(UIManagerObject::instance->SteeringCon->ActiveSelf());
     EXPECT_EQ(PrefsManager::GetControlls(), 1);
+}
+
+TEST_F(GamePlaySceneTest, AdvertButtonsAskForARewardedAdvertOfTheirRewardType) {
+    Load("challange", 1, 0);
+    const std::vector<std::pair<const char*, int>> buttons{
+        {"levelCompleteMenu/AllButton/DoubleRewardBtn", 5},
+        {"drivingLayer/controllButton/skipButton", 7},
+        {"drivingLayer/getTimeButton", 8},
+        {"drivingLayer/controllButton/IncreaseWeight", 9},
+        {"ContinuePannel/Buttons/RespawnButton", 12},
+        {"timeupsDialog/Buttons/GetTimeButton", 13},
+        {"levelFailMenu/Buttons/skipLevelButton", 14},
+    };
+    for (const auto& [path, adType] : buttons) {
+        SCOPED_TRACE(path);
+        engine::Button* button = ButtonAt(path);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->onClick.HasListenerLabelled("RewardedAd"));
+        Data_Brix::AdType = 0;
+        button->onClick.Invoke();
+        EXPECT_EQ(Data_Brix::AdType, adType);
+    }
 }
 
 TEST_F(GamePlaySceneTest, PedalsHoldTheirAxesWhilePressed) {
