@@ -83,8 +83,13 @@ void UiPainter::PaintImage(ImDrawList& list, const Image& image, const Rect& rec
     if (color.a <= 0.0f || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
     const Rect windowRect = ToWindow(rect, map);
 
-    const GlTexture* sprite = image.sprite.empty() ? nullptr : sprites_.Find(image.sprite);
-    if (!image.sprite.empty() && !sprite) WarnUnknownSprite(image);
+    const GlTexture* sprite = nullptr;
+    if (!image.spriteFile.empty()) {
+        sprite = fileSprites_.Find(image.spriteFile);
+    } else if (!image.sprite.empty()) {
+        sprite = sprites_.Find(image.sprite);
+        if (!sprite) WarnUnknownSprite(image);
+    }
 
     if (sprite && image.sprite == "steering_wheel") {
         const Slider* wheel = image.gameObject().GetComponentInParent<Slider>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backends/desktop/ui/FileSprites.h"
 #include "engine/backends/desktop/ui/ToastBanner.h"
 #include "engine/backends/desktop/ui/UiFillShape.h"
 #include "engine/backends/desktop/ui/UiScreenMap.h"
@@ -31,7 +32,7 @@ class World;
 class UiPainter {
 public:
     UiPainter(Log& log, const ImGuiLayer& fonts, const SpriteAtlas& sprites)
-        : log_(log), sprites_(sprites), text_(fonts) {}
+        : log_(log), sprites_(sprites), fileSprites_(log), text_(fonts) {}
 
     // `hovered` is the button under the mouse, if any; `now` real seconds for the toast.
     void Paint(World& world, ImDrawList& list, const UiScreenMap& map, const Button* hovered, double now);
@@ -47,6 +48,7 @@ private:
 
     Log& log_;
     const SpriteAtlas& sprites_;
+    FileSprites fileSprites_;
     UiTextPainter text_;
     ToastBanner toast_;
     std::vector<UiDrawItem> items_;
