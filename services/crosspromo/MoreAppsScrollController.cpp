@@ -10,12 +10,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace trailbus {
 
 namespace {
-constexpr float kNameHeight = 36.0f;
+constexpr float kNameHeight = 48.0f;  // two lines of a long name
 }
 
 void MoreAppsScrollController::ClearList() {
@@ -42,10 +43,10 @@ void MoreAppsScrollController::AddItem(const ItemContainer& item) {
 
     engine::GameObject& iconObject = world().CreateObject("AppIcon", &card);
     auto& iconPlace = iconObject.AddComponent<engine::RectTransform>();
-    iconPlace.anchorMin = {0.0f, 0.0f};
-    iconPlace.anchorMax = {1.0f, 0.0f};
-    iconPlace.pivot = {0.5f, 0.0f};
-    iconPlace.sizeDelta = {0.0f, itemSize.y - kNameHeight};
+    // A square at the top of the card: icons are square pictures.
+    const float iconSide = std::min(itemSize.x, itemSize.y - kNameHeight);
+    iconPlace.anchorMin = iconPlace.anchorMax = iconPlace.pivot = {0.5f, 0.0f};
+    iconPlace.sizeDelta = {iconSide, iconSide};
     auto& icon = iconObject.AddComponent<engine::Image>();
     icon.SetSprite(item.sprite);
     auto& button = iconObject.AddComponent<engine::Button>();
@@ -60,7 +61,7 @@ void MoreAppsScrollController::AddItem(const ItemContainer& item) {
     namePlace.sizeDelta = {0.0f, kNameHeight};
     auto& name = nameObject.AddComponent<engine::Text>();
     name.text = item.appName;
-    name.fontSize = 20.0f;
+    name.fontSize = 18.0f;
     name.alignment = engine::TextAlignment::MiddleCenter;
     name.raycastTarget = false;
 
