@@ -1,4 +1,4 @@
-// The "GamePlay" scene with every level group present and career level 3 active, the bus driving:
+// The "GamePlay" scene built for career level 3, the bus driving:
 // logic and physics time per frame, simulated seconds per wall-clock second of a scripted level,
 // and heap allocations per frame while driving.
 #include <chrono>
@@ -29,7 +29,7 @@ struct DrivingLevel {
     int frame = 0;
 
     DrivingLevel() {
-        trailbus::PrefsManager::SetGameMode("challange");
+        trailbus::PrefsManager::SetGameMode(trailbus::GameMode::Career());
         trailbus::PrefsManager::SetLevelMode(0);
         trailbus::PrefsManager::SetCurrentLevel(3);
         engine::World& world = bench.world();
@@ -92,7 +92,7 @@ int main() {
     }
     const double levelWall = Seconds(std::chrono::steady_clock::now() - begin);
 
-    std::printf("GamePlay, career level 3 driving, every level group present:\n");
+    std::printf("GamePlay, career level 3 driving:\n");
     std::printf("  frame:              %8.1f us\n", frameSeconds * 1e6);
     std::printf("  physics per frame:  %8.1f us (%.1f us per step)\n", physicsPerFrame * 1e6,
                 stepSeconds * 1e6);

@@ -60,7 +60,7 @@ Load LoadOnce(const std::shared_ptr<const trailbus::GameContent>& content, const
     bench::BenchWorld bench;
     engine::World& world = bench.world();
     trailbus::GameContext::Scope context(world);
-    trailbus::PrefsManager::SetGameMode(mode);
+    trailbus::PrefsManager::SetGameMode(trailbus::GameMode::FromLiteral(mode));
     trailbus::PrefsManager::SetCurrentLevel(level);
     world.scenes().Register("GamePlay", trailbus::GamePlayScene::MakeBuilder(content));
     bench.Frames(1);

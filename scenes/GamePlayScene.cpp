@@ -5,7 +5,10 @@
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
+#include "game/level/LevelSelection.h"
 #include "game/level/TimeController.h"
+#include "game/state/GuardedIndex.h"
+#include "game/state/PrefsManager.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/gameplay/BusFactory.h"
 #include "scenes/gameplay/HudBuilder.h"
@@ -42,21 +45,36 @@ void GamePlayScene::Build(engine::World& world, const GameContent& content) {
 
     SharedObjectsBuilder::Build(world, container);
 
-    engine::GameObject& levelRoot = world.CreateObject("Levels");
-    engine::GameObject& career = world.CreateObject("CareerLevels", &levelRoot);
+    BuildChosenLevelAndBus(world, content, levels);
+    HudBuilder(world, ui, levels, timer).Build();
+}
+
+void GamePlayScene::BuildChosenLevelAndBus(engine::World& world, const GameContent& content,
+                                           LevelManger& levels) {
     for (const LevelDefinition& level : content.career)
-        levels.levelWiseDatas.push_back(LevelFactory::Build(world, career, level));
-    engine::GameObject& parking = world.CreateObject("ParkingLevels", &levelRoot);
+        levels.levelWiseDatas.push_back(LevelFactory::Record(level));
     for (const LevelDefinition& level : content.parking)
-        levels.parkingLevelData.push_back(LevelFactory::Build(world, parking, level));
-    engine::GameObject& free = world.CreateObject("FreeLevels", &levelRoot);
-    levels.freeModeData = LevelFactory::Build(world, free, content.free);
+        levels.parkingLevelData.push_back(LevelFactory::Record(level));
+
+    // The stored choice read as the level manager reads it when it wakes, against the same tables.
+    const LevelSelection selection = LevelSelection::Stored(content.career.size(), content.parking.size());
+    engine::GameObject& levelRoot = world.CreateObject("Levels");
+    if (selection.PlaysFreeLevel()) {
+        levels.freeModeData = LevelFactory::Build(world, levelRoot, content.free);
+    } else {
+        levels.freeModeData = LevelFactory::Record(content.free);
+        const bool career = selection.mode().IsCareer();
+        const size_t index = selection.TableIndex();
+        (career ? levels.levelWiseDatas : levels.parkingLevelData)[index] =
+            LevelFactory::Build(world, levelRoot, (career ? content.career : content.parking)[index]);
+    }
 
     engine::GameObject& buses = world.CreateObject("Players");
-    for (const BusDefinition& bus : content.buses)
-        levels.Players.push_back(BusFactory::Build(world, buses, bus));
-
-    HudBuilder(world, ui, levels, timer).Build();
+    levels.Players.resize(content.buses.size());
+    if (!content.buses.empty()) {
+        const size_t bus = GuardedIndex(PrefsManager::GetSelectedPlayerValue(), content.buses.size());
+        levels.Players[bus] = BusFactory::Build(world, buses, content.buses[bus]);
+    }
 }
 
 }  // namespace trailbus

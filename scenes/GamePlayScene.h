@@ -11,16 +11,23 @@ class World;
 
 namespace trailbus {
 
-// The level scene "GamePlay": every level of every mode as an inactive group, every bus inactive,
-// the shared cameras and effects, the HUD with its panels, and the level components wired to them.
-// The registry GameObjectsContainer is created first, then LevelManger, UIManagerObject,
-// TimeController and GameController, so they wake in that order.
+class LevelManger;
+
+// The level scene "GamePlay": the chosen level's group and the chosen bus, both inactive until the
+// level manager sets them up, the records of every level, the shared cameras and effects, the HUD
+// with its panels, and the level components wired to them. The registry GameObjectsContainer is
+// created first, then LevelManger, UIManagerObject, TimeController and GameController, so they wake
+// in that order.
 class GamePlayScene {
 public:
     // A builder for the scene manager that builds every load from the same `content`.
     static engine::SceneManager::Builder MakeBuilder(std::shared_ptr<const GameContent> content);
 
+    // Builds for the choice stored now ("Mode", "LEVEL", "SELECTEDPlayer").
     static void Build(engine::World& world, const GameContent& content);
+
+private:
+    static void BuildChosenLevelAndBus(engine::World& world, const GameContent& content, LevelManger& levels);
 };
 
 }  // namespace trailbus

@@ -34,7 +34,12 @@ GameController::GameController() {
 }
 
 GameController::~GameController() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    // The level and bus in play belong to this load of the level; the next load's level manager
+    // sets them again when it wakes.
+    currentLevel = 0;
+    currentPlayer = 0;
 }
 
 void GameController::SetRigidConstraint(int con) {

@@ -14,6 +14,7 @@ namespace trailbus {
 class GameController : public engine::Component {
 public:
     static GameController* Instance;
+    // Set by the level manager when it wakes and back to 0 when the controller goes with its scene.
     static int currentLevel;   // table index of the level in play (career and parking only)
     static int currentPlayer;  // index of the bus in play
 

@@ -6,6 +6,7 @@
 #include "engine/vehicle/VehiclePlayerInput.h"
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/state/GuardedIndex.h"
 #include "game/state/PrefsManager.h"
 #include "game/state/SaturatingAdd.h"
 #include "game/ui/UIManagerObject.h"
@@ -20,11 +21,6 @@ LevelWiseData LevelManger::currentLevelData;
 
 namespace {
 
-// A stored number that indexes a table falls back to the first entry when it is out of range.
-int GuardedIndex(int index, size_t count) {
-    return index >= 0 && static_cast<size_t>(index) < count ? index : 0;
-}
-
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -36,7 +32,15 @@ LevelManger::LevelManger() {
 }
 
 LevelManger::~LevelManger() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    // The record belongs to this load of the level; the next load sets it again before anyone reads it.
+    currentLevelData = LevelWiseData{};
+}
+
+LevelSelection LevelManger::CurrentSelection() {
+    if (!instance) return LevelSelection::Stored(0, 0);
+    return LevelSelection::Stored(instance->levelWiseDatas.size(), instance->parkingLevelData.size());
 }
 
 void LevelManger::Awake() {
@@ -53,9 +57,9 @@ void LevelManger::Awake() {
     if (Players.empty()) {
         world().log().Error("LevelManger: Players lists no bus; add the scene's buses in garage order");
     } else {
-        const int player = GuardedIndex(PrefsManager::GetSelectedPlayerValue(), Players.size());
-        GameController::currentPlayer = player;
-        bus = Players[static_cast<size_t>(player)].Get();
+        const size_t player = GuardedIndex(PrefsManager::GetSelectedPlayerValue(), Players.size());
+        GameController::currentPlayer = static_cast<int>(player);
+        bus = Players[player].Get();
         container->playerObj = bus;
     }
 
@@ -77,7 +81,7 @@ void LevelManger::Awake() {
 
     GameController::SetRigidConstraint(-1);
 
-    if (PrefsManager::GetGameMode() == "free") {
+    if (PrefsManager::GetGameMode().IsFree()) {
         SetShown(coinsShow, false);
         Invoke("OnScore", 1.0f, [this] { OnScore(); });
         SetShown(coinsShow, PrefsManager::GetCoinMode() == 1);
@@ -89,28 +93,22 @@ void LevelManger::Awake() {
 }
 
 void LevelManger::SelectLevel() {
-    const std::string mode = PrefsManager::GetGameMode();
-    const std::vector<LevelWiseData>* table = nullptr;
-    if (mode == "challange") {
-        table = &levelWiseDatas;
-    } else if (mode == "parking") {
-        table = &parkingLevelData;
-    } else {
-        if (mode != "free")
-            world().log().Warningf("LevelManger: unknown mode \"{}\" in \"Mode\"; playing the free level",
-                                   mode);
-        currentLevelData = freeModeData;
-        return;
-    }
-    if (table->empty()) {
+    const LevelSelection selection = CurrentSelection();
+    const GameMode& mode = selection.mode();
+    if (!mode.IsKnown()) {
+        world().log().Warningf("LevelManger: unknown mode \"{}\" in \"Mode\"; playing the free level",
+                               mode.Literal());
+    } else if (mode.HasLevelTable() && selection.levelCount() == 0) {
         world().log().Errorf("LevelManger: the level table of mode \"{}\" is empty; fill it in the scene",
-                             mode);
-        currentLevelData = freeModeData;
-        return;
+                             mode.Literal());
     }
-    const int index = GuardedIndex(PrefsManager::GetCurrentLevel() - 1, table->size());
-    GameController::currentLevel = index;
-    currentLevelData = (*table)[static_cast<size_t>(index)];
+    if (selection.PlaysFreeLevel()) {
+        currentLevelData = freeModeData;
+    } else {
+        const size_t index = selection.TableIndex();
+        GameController::currentLevel = static_cast<int>(index);
+        currentLevelData = (mode.IsCareer() ? levelWiseDatas : parkingLevelData)[index];
+    }
 }
 
 void LevelManger::PlaceBus() {
@@ -150,7 +148,7 @@ void LevelManger::ApplyControls() {
 void LevelManger::AddCoins(int coinsToAdd) {
     coinsCounter = SaturatingAdd(coinsCounter, coinsToAdd);
     if (UIManagerObject::instance) UIManagerObject::instance->UpdateCoinValue(coinsCounter);
-    if (PrefsManager::GetGameMode() == "free") PrefsManager::AddCoinsValue(coinsToAdd);
+    if (PrefsManager::GetGameMode().IsFree()) PrefsManager::AddCoinsValue(coinsToAdd);
 }
 
 void LevelManger::AlwaysResetCamera() {

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/level/LevelSelection.h"
 #include "game/level/LevelWiseData.h"
 
 #include <vector>
@@ -15,19 +16,27 @@ namespace trailbus {
 class LevelManger : public engine::Component {
 public:
     static LevelManger* instance;
-    // The record in play; kept across scene loads, read by the level components from their Start on.
+    // The record in play: set when the level manager wakes, read by the level components from their
+    // Start on, and emptied when the level manager goes with its scene.
     static LevelWiseData currentLevelData;
 
     LevelManger();
     ~LevelManger() override;
 
+    // The records of every level of the content, so that table sizes and rewards are known; only the
+    // chosen level's record refers to objects, as only that level is built.
     std::vector<LevelWiseData> levelWiseDatas;    // career levels, level N at index N - 1
     std::vector<LevelWiseData> parkingLevelData;  // parking levels, same indexing
     LevelWiseData freeModeData;
-    std::vector<engine::Ref<engine::GameObject>> Players;  // buses by garage index, all inactive
-    int coinsCounter = 0;                                  // coins picked up in this level
-    engine::Ref<engine::GameObject> coinsShow;             // the free mode's coin display
+    // Buses by garage index; only the chosen bus is built (inactive until set-up), the others are empty.
+    std::vector<engine::Ref<engine::GameObject>> Players;
+    int coinsCounter = 0;                       // coins picked up in this level
+    engine::Ref<engine::GameObject> coinsShow;  // the free mode's coin display
     engine::AudioClipPtr ticksound;
+
+    // The stored mode and level against this scene's level tables; against empty tables when no
+    // level manager exists.
+    static LevelSelection CurrentSelection();
 
     void Awake() override;
     void Start() override;

@@ -21,6 +21,11 @@ constexpr glm::vec4 kNormalColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 bool TimeController::isTimeOver = false;
 
+TimeController::~TimeController() {
+    // The flag is about this level's countdown; the next level starts with its own.
+    isTimeOver = false;
+}
+
 void TimeController::Start() {
     timeToCompleteLevel = LevelManger::currentLevelData.timeToCompleteLevel * 60.0f;
     isTimeOver = false;
@@ -52,7 +57,7 @@ void TimeController::ShowWarning() {
 void TimeController::Expire() {
     if (timecounterText) timecounterText->gameObject().SetActive(true);
     if (UIManagerObject* ui = UIManagerObject::instance) {
-        if (PrefsManager::GetGameMode() == "free")
+        if (PrefsManager::GetGameMode().IsFree())
             ui->ShowTimeUpAfter(kResultDelaySeconds);
         else
             ui->ShowLevelFailAfter(kResultDelaySeconds, "Time's up! You need to complete Level On Time.", 2);

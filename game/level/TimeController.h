@@ -16,9 +16,11 @@ namespace trailbus {
 // in the free mode opens the time-up dialog.
 class TimeController : public engine::Component {
 public:
-    // The countdown expired and its result was raised; cleared when the level starts and when the
-    // time-up dialog closes.
+    // The countdown expired and its result was raised; cleared when the level starts, when the
+    // time-up dialog closes and when the countdown goes with its scene.
     static bool isTimeOver;
+
+    ~TimeController() override;
 
     bool isTimerOn = false;
     engine::Ref<engine::GameObject> getTimeButton;  // the more-time button shown during the warning

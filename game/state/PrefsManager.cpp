@@ -46,12 +46,13 @@ void PrefsManager::SetCurrentLevel(int level) {
     WriteInt("LEVEL", level);
 }
 
-std::string PrefsManager::GetGameMode() {
+GameMode PrefsManager::GetGameMode() {
     engine::PrefsStore* store = Store();
-    return store ? store->GetString("Mode", "free") : "free";
+    return store ? GameMode::FromLiteral(store->GetString("Mode", GameMode::Free().Literal()))
+                 : GameMode::Free();
 }
-void PrefsManager::SetGameMode(const std::string& mode) {
-    WritableStore().SetString("Mode", mode);
+void PrefsManager::SetGameMode(const GameMode& mode) {
+    WritableStore().SetString("Mode", mode.Literal());
 }
 
 int PrefsManager::GetLevelMode() {

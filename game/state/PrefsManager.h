@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/state/GameMode.h"
+
 #include <string>
 
 namespace trailbus {
@@ -11,8 +13,8 @@ class PrefsManager {
 public:
     static int GetCurrentLevel();  // "LEVEL", 1-based within the current mode
     static void SetCurrentLevel(int level);
-    static std::string GetGameMode();  // "Mode": "challange", "parking" or "free"
-    static void SetGameMode(const std::string& mode);
+    static GameMode GetGameMode();  // "Mode", "free" when never written
+    static void SetGameMode(const GameMode& mode);
     static int GetLevelMode();  // "selectMode": 0 career list, 1 parking list
     static void SetLevelMode(int mode);
     static int GetLevelLocking();  // "UNLOCKLEVEL": highest unlocked career level

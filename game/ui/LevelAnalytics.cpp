@@ -24,10 +24,11 @@ void Firebase(const std::string& name) {
 
 // The mode and level the rows are about. The free mode reports level 0.
 struct Row {
-    std::string mode = PrefsManager::GetGameMode();
-    bool career = mode == "challange";
-    bool parking = mode == "parking";
-    bool free = mode == "free";
+    GameMode gameMode = PrefsManager::GetGameMode();
+    std::string mode = gameMode.Literal();
+    bool career = gameMode.IsCareer();
+    bool parking = gameMode.IsParking();
+    bool free = gameMode.IsFree();
     int level = free ? 0 : PrefsManager::GetCurrentLevel();
 
     std::string GameAnalyticsText() const { return fmt::format("Mode {} Level {}", mode, level); }

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/level/LevelManger.h"
 #include "game/state/PrefsManager.h"
 #include "game/state/SaturatingAdd.h"
 #include "game/ui/LoadingScreenLoader.h"
@@ -12,25 +13,16 @@
 
 namespace trailbus {
 
-namespace {
-
-constexpr int kLastCareerLevel = 20;
-constexpr int kLastParkingLevel = 40;
-
-}  // namespace
-
 void LevelCompleteScript::OnEnable() {
-    const std::string mode = PrefsManager::GetGameMode();
-    const int level = PrefsManager::GetCurrentLevel();
-    const bool lastLevel = mode == "free" || (mode == "challange" && level >= kLastCareerLevel) ||
-                           (mode == "parking" && level >= kLastParkingLevel);
-    if (lastLevel && nextbutton) nextbutton->SetActive(false);
+    const LevelSelection selection = LevelManger::CurrentSelection();
+    const int level = selection.level();
+    if (selection.IsLastLevel() && nextbutton) nextbutton->SetActive(false);
 
     PrefsManager::SetFirstTimeGame(1);
 
     // A level played once through a rewarded advert unlocks nothing, and neither does the free
     // level: "selectMode" still names the levelled mode played before it.
-    if (PrefsManager::IsTrial() == 0 && mode != "free") {
+    if (PrefsManager::IsTrial() == 0 && !selection.mode().IsFree()) {
         const int list = PrefsManager::GetLevelMode();
         if (list == 0 && level >= PrefsManager::GetLevelLocking())
             PrefsManager::SetLevelLocking(SaturatingAdd(PrefsManager::GetLevelLocking(), 1));

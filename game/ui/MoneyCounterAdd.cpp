@@ -32,7 +32,7 @@ int MoneyCounterAdd::WeightedReward(float weightPercentage, int baseReward) {
 void MoneyCounterAdd::OnEnable() {
     if (AllButton) AllButton->SetActive(false);
 
-    const bool freeMode = PrefsManager::GetGameMode() == "free";
+    const bool freeMode = PrefsManager::GetGameMode().IsFree();
     const int base = freeMode ? kFreeModeReward : LevelManger::currentLevelData.LevelReward;
     const float weight = UIManagerObject::instance ? UIManagerObject::instance->weightPercentage : 100.0f;
     reward = WeightedReward(weight, base);

@@ -67,7 +67,7 @@ void UIManagerObject::Awake() {
 void UIManagerObject::OnEnable() {
     try {
         world().time().SetTimeScale(1.0f);
-        const float delay = PrefsManager::GetGameMode() == "free"
+        const float delay = PrefsManager::GetGameMode().IsFree()
                                 ? kFreeModeObjectiveDelay
                                 : LevelManger::currentLevelData.timeToStartLevel;
         Invoke("ShowStatment", delay, [this] { ShowStatment(); });
@@ -85,10 +85,7 @@ void UIManagerObject::OnEnable() {
 void UIManagerObject::Start() {
     currLevel = PrefsManager::GetCurrentLevel();
     world().audio().SetListenerVolume(PrefsManager::GetSound());
-    const std::string mode = PrefsManager::GetGameMode();
-    const bool lastSkippable =
-        (mode == "challange" && currLevel >= 19) || (mode == "parking" && currLevel >= 39);
-    if (mode == "free" || lastSkippable) SetShown(skipLevelButton, false);
+    if (!LevelManger::CurrentSelection().CanSkip()) SetShown(skipLevelButton, false);
     LevelAnalytics::SendStart();
 }
 
@@ -337,7 +334,8 @@ void UIManagerObject::SkipLevelNow() {
     world().time().SetTimeScale(1.0f);
     SetShown(Loading, true);
     LoadScene("GamePlay");
-    Data_Brix::SendFailEvent(PrefsManager::GetGameMode(), PrefsManager::GetCurrentLevel(), reasonOfFail);
+    Data_Brix::SendFailEvent(PrefsManager::GetGameMode().Literal(), PrefsManager::GetCurrentLevel(),
+                             reasonOfFail);
 }
 
 void UIManagerObject::ReplayButtonEvent() {

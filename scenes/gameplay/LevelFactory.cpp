@@ -19,9 +19,14 @@ LevelWiseData LevelFactory::Build(engine::World& world, engine::GameObject& pare
 
     for (const LevelObjectDefinition& object : level.objects) LevelObjectFactory::Build(world, group, object);
 
-    LevelWiseData record;
+    LevelWiseData record = Record(level);
     record.Level = group;
     record.playerPosition = start;
+    return record;
+}
+
+LevelWiseData LevelFactory::Record(const LevelDefinition& level) {
+    LevelWiseData record;
     record.isRainLevel = level.isRainLevel;
     record.isNPCsitting = level.isNPCsitting;
     record.isCivilian = level.isCivilian;

@@ -10,10 +10,13 @@ class World;
 
 namespace trailbus {
 
-// Makes one level's object group from its definition.
+// Makes a level's record, and its object group when the level is the one to play.
 class LevelFactory {
 public:
-    // The group is left inactive under `parent`, with the start point "playerPosition" and every
+    // The record with the definition's values and no objects: what the level tables hold for the
+    // levels not played in this load.
+    static LevelWiseData Record(const LevelDefinition& level);
+    // The group, left inactive under `parent`, with the start point "playerPosition" and every
     // level object inside; the record carries the definition's values and both objects.
     static LevelWiseData Build(engine::World& world, engine::GameObject& parent,
                                const LevelDefinition& level);

@@ -31,7 +31,7 @@ struct LayeredHud {
         LevelManger::currentLevelData.objectiveText = objective;
         LevelManger::currentLevelData.timeToStartLevel = 1.0f;
         LevelManger::currentLevelData.LevelReward = 500;
-        PrefsManager::SetGameMode("challange");
+        PrefsManager::SetGameMode(GameMode::Career());
         PrefsManager::SetSound(0.5f);
 
         container = &w.world.CreateObject("GameObjectsContainer").AddComponent<GameObjectsContainer>();

@@ -38,7 +38,7 @@ struct HudScene {
         LevelManger::currentLevelData.objectiveText = objective;
         LevelManger::currentLevelData.timeToStartLevel = timeToStartLevel;
         LevelManger::currentLevelData.timeToCompleteLevel = 10.0f;
-        PrefsManager::SetGameMode(mode);
+        PrefsManager::SetGameMode(GameMode::FromLiteral(mode));
     }
     ~HudScene() { LevelManger::currentLevelData = LevelWiseData{}; }
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,19 @@ TEST(StagedScenes, ManageSoundsSwitchesTheEngineRainAndThunderTogether) {
         EXPECT_EQ(scene.container->rainAudio->enabled(), sound);
         EXPECT_EQ(scene.container->thunderSFX->enabled(), sound);
     }
+}
+
+TEST(LevelSetUp, AnUnknownStoredModePlaysTheFreeLevelWithAWarning) {
+    LevelScene scene;
+    scene.Store("Challange", 2, 0);
+    scene.Build();
+    EXPECT_TRUE(scene.LevelObject("freeLevel0")->ActiveSelf());
+    EXPECT_FALSE(scene.LevelObject("careerLevel1")->ActiveSelf());
+    EXPECT_EQ(GameController::currentLevel, -7);
+    const std::string warning = "LevelManger: unknown mode \"Challange\" in \"Mode\"; playing the free level";
+    EXPECT_NE(std::find_if(scene.w.lines.begin(), scene.w.lines.end(),
+                           [&](const std::string& line) { return line.find(warning) != std::string::npos; }),
+              scene.w.lines.end());
 }
 
 TEST(LevelSetUp, SceneWithoutBusesReportsTheContentErrorAndStillShowsTheLevel) {

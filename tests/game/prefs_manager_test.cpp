@@ -58,7 +58,7 @@ TEST_F(PrefsManagerTest, FreshInstallReadsDefaultsAndCreatesNoKeys) {
         SCOPED_TRACE(entry.key);
         EXPECT_EQ(entry.get(), entry.freshValue);
     }
-    EXPECT_EQ(PrefsManager::GetGameMode(), "free");
+    EXPECT_EQ(PrefsManager::GetGameMode(), GameMode::Free());
     EXPECT_FLOAT_EQ(PrefsManager::GetSound(), 1.0f);
     EXPECT_EQ(PrefsManager::GetPlayerState(0), 0);
     EXPECT_TRUE(w.prefs->Entries().empty());
@@ -75,7 +75,7 @@ TEST_F(PrefsManagerTest, EachOperationUsesItsOwnKeyLiteral) {
     // Each setter wrote exactly its own key.
     EXPECT_EQ(w.prefs->Entries().size(), std::size(kIntKeys));
 
-    PrefsManager::SetGameMode("challange");
+    PrefsManager::SetGameMode(GameMode::Career());
     EXPECT_EQ(w.prefs->GetString("Mode"), "challange");
     PrefsManager::SetSound(0.25f);
     EXPECT_FLOAT_EQ(w.prefs->GetFloat("sounds", -1.0f), 0.25f);
@@ -115,13 +115,13 @@ TEST_F(PrefsManagerTest, CoinGrantsStopAtTheIntLimitAndNeverLeaveANegativeBalanc
 TEST(PrefsManagerUnbound, ReadsGiveDefaultsAndWritesAreProgrammerErrors) {
     ASSERT_EQ(GameContext::world(), nullptr);
     EXPECT_EQ(PrefsManager::GetCurrentLevel(), 1);
-    EXPECT_EQ(PrefsManager::GetGameMode(), "free");
+    EXPECT_EQ(PrefsManager::GetGameMode(), GameMode::Free());
     EXPECT_FLOAT_EQ(PrefsManager::GetSound(), 1.0f);
 
     engine::AssertHandler previous = engine::SetAssertHandler(
         [](std::string_view message, const char*, int) { throw std::logic_error(std::string(message)); });
     EXPECT_THROW(PrefsManager::SetCoinsValue(5), std::logic_error);
-    EXPECT_THROW(PrefsManager::SetGameMode("parking"), std::logic_error);
+    EXPECT_THROW(PrefsManager::SetGameMode(GameMode::Parking()), std::logic_error);
     engine::SetAssertHandler(std::move(previous));
 }
 

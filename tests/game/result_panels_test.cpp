@@ -33,7 +33,7 @@ struct PanelScene {
         LevelManger::currentLevelData.timeToStartLevel = 1000.0f;  // no objective during these tests
         w.world.scenes().Register("GamePlay", [this](engine::World&) { loaded.push_back("GamePlay"); });
         w.world.scenes().Register("MenuScene", [this](engine::World&) { loaded.push_back("MenuScene"); });
-        PrefsManager::SetGameMode(mode);
+        PrefsManager::SetGameMode(GameMode::FromLiteral(mode));
         PrefsManager::SetCurrentLevel(level);
     }
     ~PanelScene() { LevelManger::currentLevelData = LevelWiseData{}; }
@@ -72,6 +72,10 @@ struct PanelScene {
         complete = &ui->levelCompleteMenu->AddComponent<LevelCompleteScript>();
         complete->nextbutton = Child("nextbutton", *ui->levelCompleteMenu, true);
         ui->levelCompleteMenu->AddComponent<MoneyCounterAdd>();
+        // The level tables give the panels the mode's number of levels; the manager itself sleeps.
+        levels = &Child("LevelManger", w.world.CreateObject("Sleeping"), false)->AddComponent<LevelManger>();
+        levels->levelWiseDatas.resize(careerLevels);
+        levels->parkingLevelData.resize(parkingLevels);
         w.Frames(1);
     }
 
@@ -94,6 +98,9 @@ struct PanelScene {
     UIManagerObject* ui = nullptr;
     LevelCompleteScript* complete = nullptr;
     LoadingScreenLoader* loader = nullptr;
+    LevelManger* levels = nullptr;
+    size_t careerLevels = 20;
+    size_t parkingLevels = 40;
     std::vector<std::string> loaded;
 };
 
@@ -248,19 +255,30 @@ TEST(ResultPanels, FailReasonCodesNameTheFailForAnalytics) {
     }
 }
 
-TEST(ResultPanels, SkipAndNextButtonsFollowModeAndLevel) {
+// Skipping stops at the mode's second-to-last level and the next button at its last, however many
+// levels the mode's table holds.
+TEST(ResultPanels, SkipAndNextButtonsFollowModeLevelAndTheModesNumberOfLevels) {
     const struct {
         const char* mode;
         int level;
+        size_t careerLevels, parkingLevels;
         bool skipShown, nextShown;
     } cases[] = {
-        {"free", 1, false, false},      {"challange", 1, true, true},    {"challange", 18, true, true},
-        {"challange", 19, false, true}, {"challange", 20, false, false}, {"parking", 38, true, true},
-        {"parking", 39, false, true},   {"parking", 40, false, false},
+        {"free", 1, 20, 40, false, false},       {"challange", 1, 20, 40, true, true},
+        {"challange", 18, 20, 40, true, true},   {"challange", 19, 20, 40, false, true},
+        {"challange", 20, 20, 40, false, false}, {"parking", 38, 20, 40, true, true},
+        {"parking", 39, 20, 40, false, true},    {"parking", 40, 20, 40, false, false},
+        {"challange", 1, 3, 2, true, true},      {"challange", 2, 3, 2, false, true},
+        {"challange", 3, 3, 2, false, false},    {"parking", 1, 3, 2, false, true},
+        {"parking", 2, 3, 2, false, false},      {"challange", 19, 60, 2, true, true},
+        {"unknown mode", 3, 3, 2, true, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.level));
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.level) + " of " +
+                     std::to_string(c.careerLevels) + "/" + std::to_string(c.parkingLevels));
         PanelScene s(c.mode, c.level);
+        s.careerLevels = c.careerLevels;
+        s.parkingLevels = c.parkingLevels;
         s.Build();
         EXPECT_EQ(PanelScene::Shown(s.ui->skipLevelButton), c.skipShown);
         s.ui->levelCompleteMenu->SetActive(true);

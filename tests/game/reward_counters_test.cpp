@@ -48,7 +48,7 @@ struct CompletePanel {
     CompletePanel(const std::string& mode, int levelReward, float weight, int collected, int balance) {
         LevelManger::currentLevelData = LevelWiseData{};
         LevelManger::currentLevelData.LevelReward = levelReward;
-        PrefsManager::SetGameMode(mode);
+        PrefsManager::SetGameMode(GameMode::FromLiteral(mode));
         PrefsManager::SetCoinsValue(balance);
         Asleep("UIManagerObject").AddComponent<UIManagerObject>().weightPercentage = weight;
         Asleep("LevelManger").AddComponent<LevelManger>().coinsCounter = collected;

@@ -53,7 +53,7 @@ struct RewardScene {
 
         LevelManger::currentLevelData = LevelWiseData{};
         LevelManger::currentLevelData.LevelReward = kLevelReward;
-        PrefsManager::SetGameMode("challange");
+        PrefsManager::SetGameMode(GameMode::Career());
         counter = &w.world.CreateObject("levelCompleteMenu").AddComponent<MoneyCounterAdd>();
         counter->DoubleRewardBtn = Object("DoubleRewardBtn", true);
 

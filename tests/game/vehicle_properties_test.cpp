@@ -43,7 +43,7 @@ struct EnableCounter : engine::Component {
 // scene wires them. The bus's body is kinematic: tests move it into the level's trigger volumes.
 struct BusScene {
     BusScene() {
-        PrefsManager::SetGameMode("challange");
+        PrefsManager::SetGameMode(GameMode::Career());
         level.timeToStartLevel = 100.0f;  // keeps the objective from handing the controls back
         LevelManger::currentLevelData = level;
 

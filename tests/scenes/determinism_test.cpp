@@ -34,7 +34,7 @@ void Mix(uint64_t& hash, const float* values, size_t count) {
 std::vector<uint64_t> DriveAndHash() {
     engine::testing::TestWorld w;
     GameContext::Scope context{w.world};
-    PrefsManager::SetGameMode("challange");
+    PrefsManager::SetGameMode(GameMode::Career());
     PrefsManager::SetLevelMode(0);
     PrefsManager::SetCurrentLevel(3);
     w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "engine/ui/Button.h"
+#include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
@@ -10,6 +11,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/PrefsManager.h"
 #include "game/ui/LoadingScreenLoader.h"
+#include "game/ui/SupportCanvas.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/VehicleCameraController.h"
 #include "game/vehicle/VehicleProperties.h"
@@ -34,10 +36,11 @@ class GamePlaySceneTest : public ::testing::Test {
 protected:
     // Stores the choices the menus would have stored, then loads the scene and lets it start.
     void Load(const std::string& mode, int level, int bus) {
-        PrefsManager::SetGameMode(mode);
+        PrefsManager::SetGameMode(GameMode::FromLiteral(mode));
         PrefsManager::SetCurrentLevel(level);
         PrefsManager::SetSelectedPlayerValue(bus);
-        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
+        if (!w.world.scenes().BuildIndexOf("GamePlay"))
+            w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
         ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
         w.Frames(2);
         ASSERT_NE(LevelManger::instance, nullptr);
@@ -81,25 +84,31 @@ TEST_P(StoredChoice, ActivatesTheChosenLevelAndBusAndPlacesTheBusAtTheStart) {
     ASSERT_TRUE(LevelManger::currentLevelData.Level);
     EXPECT_EQ(LevelManger::currentLevelData.Level->name, definition.name);
     EXPECT_EQ(LevelManger::currentLevelData.LevelReward, definition.LevelReward);
+    ASSERT_TRUE(expected.Level);
+    EXPECT_EQ(expected.Level, LevelManger::currentLevelData.Level);
     EXPECT_TRUE(expected.Level->ActiveSelf());
+    // Only the chosen level is built; the other records carry their values and no objects.
     for (const auto* group : {&levels.levelWiseDatas, &levels.parkingLevelData}) {
         for (const LevelWiseData& other : *group) {
-            if (other.Level != expected.Level) {
-                EXPECT_FALSE(other.Level->ActiveSelf()) << other.Level->name;
+            if (&other != &expected) {
+                EXPECT_FALSE(other.Level || other.playerPosition);
             }
         }
     }
     if (mode != "free") {
-        EXPECT_FALSE(levels.freeModeData.Level->ActiveSelf());
+        EXPECT_FALSE(levels.freeModeData.Level || levels.freeModeData.playerPosition);
     }
+    EXPECT_EQ(w.world.Find("Levels")->children().size(), 1u);
 
     engine::GameObject* player = GameObjectsContainer::Instance->playerObj.Get();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->name, content.buses[choice.expectedBus].name);
     EXPECT_EQ(player->tag, "Player");
     EXPECT_EQ(GameObjectsContainer::Instance->vehicleProp.Get(), player->GetComponent<VehicleProperties>());
-    for (const auto& other : levels.Players)
-        EXPECT_EQ(other->ActiveSelf(), other.Get() == player) << other->name;
+    ASSERT_EQ(levels.Players.size(), content.buses.size());
+    for (size_t index = 0; index < levels.Players.size(); ++index)
+        EXPECT_EQ(levels.Players[index].Get(), index == choice.expectedBus ? player : nullptr) << index;
+    EXPECT_EQ(w.world.Find("Players")->children().size(), 1u);
     const glm::vec3 start = definition.start.position;
     EXPECT_NEAR(player->transform.position().x, start.x, 0.01f);
     EXPECT_NEAR(player->transform.position().z, start.z, 0.01f);
@@ -137,7 +146,7 @@ TEST_F(GamePlaySceneTest, SetsEveryFieldOfTheRegistryLevelManagerAndHud) {
         {"coinEffectPrefab", bool(c.coinEffectPrefab)},
         {"levelWiseDatas", l.levelWiseDatas.size() == ShippedContent().career.size()},
         {"parkingLevelData", l.parkingLevelData.size() == ShippedContent().parking.size()},
-        {"freeModeData", bool(l.freeModeData.Level) && bool(l.freeModeData.playerPosition)},
+        {"freeModeData", l.freeModeData.LevelReward == ShippedContent().free.LevelReward},
         {"Players", l.Players.size() == ShippedContent().buses.size()},
         {"coinsShow", bool(l.coinsShow)},
         {"LevelManger.ticksound", bool(l.ticksound)},
@@ -177,9 +186,15 @@ TEST_F(GamePlaySceneTest, SetsEveryFieldOfTheRegistryLevelManagerAndHud) {
         {"UIManagerObject.ticksound", bool(u.ticksound)},
     };
     for (const auto& [name, set] : fields) EXPECT_TRUE(set) << name;
-    for (const auto* table : {&l.levelWiseDatas, &l.parkingLevelData}) {
-        for (const LevelWiseData& record : *table) EXPECT_TRUE(record.Level && record.playerPosition);
+    // Every record carries its level's values, whether or not the level was built.
+    for (size_t i = 0; i < l.levelWiseDatas.size(); ++i) {
+        EXPECT_EQ(l.levelWiseDatas[i].LevelReward, ShippedContent().career[i].LevelReward);
+        EXPECT_EQ(l.levelWiseDatas[i].objectiveText, ShippedContent().career[i].objectiveText);
     }
+    for (size_t i = 0; i < l.parkingLevelData.size(); ++i)
+        EXPECT_FLOAT_EQ(l.parkingLevelData[i].timeToCompleteLevel,
+                        ShippedContent().parking[i].timeToCompleteLevel);
+    EXPECT_TRUE(l.levelWiseDatas[0].Level && l.levelWiseDatas[0].playerPosition);
     // Scene objects carry the names of the fields that refer to them.
     EXPECT_EQ(u.levelCompleteMenu->name, "levelCompleteMenu");
     EXPECT_EQ(u.coinsText->gameObject().name, "coinsText");
@@ -260,6 +275,49 @@ TEST_F(GamePlaySceneTest, PedalsHoldTheirAxesWhilePressed) {
     EXPECT_FLOAT_EQ(w.world.input().GetAxis(engine::kAxisThrottle), 0.0f);
 }
 
+// A level leaves nothing behind: once "GamePlay" has unloaded, every static its components set is
+// as empty as before the first load, and the next load sets them again.
+TEST_F(GamePlaySceneTest, NoStaticOfTheLevelOutlivesItsScene) {
+    w.world.scenes().Register("MenuScene", [](engine::World&) {});
+    Load("parking", 2, 2);
+    w.Seconds(ShippedContent().parking[1].timeToCompleteLevel * 60.0 +
+              15.0);  // the objective, then the clock
+    ASSERT_TRUE(TimeController::isTimeOver);
+    ASSERT_EQ(GameController::currentLevel, 1);
+    ASSERT_EQ(GameController::currentPlayer, 2);
+    ASSERT_TRUE(LevelManger::currentLevelData.Level);
+
+    ASSERT_TRUE(w.world.scenes().LoadScene("MenuScene"));
+    w.Frames(2);
+
+    const LevelWiseData& record = LevelManger::currentLevelData;
+    const LevelWiseData empty;
+    EXPECT_FALSE(record.Level);
+    EXPECT_FALSE(record.playerPosition);
+    EXPECT_EQ(record.isRainLevel, empty.isRainLevel);
+    EXPECT_EQ(record.isNPCsitting, empty.isNPCsitting);
+    EXPECT_EQ(record.isCivilian, empty.isCivilian);
+    EXPECT_EQ(record.isConstructionWorker, empty.isConstructionWorker);
+    EXPECT_EQ(record.notrafficAmount, empty.notrafficAmount);
+    EXPECT_EQ(record.timeToStartLevel, empty.timeToStartLevel);
+    EXPECT_EQ(record.timeToCompleteLevel, empty.timeToCompleteLevel);
+    EXPECT_EQ(record.LevelReward, empty.LevelReward);
+    EXPECT_EQ(record.objectiveText, empty.objectiveText);
+    EXPECT_EQ(GameController::currentLevel, 0);
+    EXPECT_EQ(GameController::currentPlayer, 0);
+    EXPECT_FALSE(TimeController::isTimeOver);
+    EXPECT_EQ(LevelManger::instance, nullptr);
+    EXPECT_EQ(GameController::Instance, nullptr);
+    EXPECT_EQ(GameObjectsContainer::Instance, nullptr);
+    EXPECT_EQ(UIManagerObject::instance, nullptr);
+    EXPECT_EQ(SupportCanvas::Instance, nullptr);
+
+    Load("challange", 3, 1);
+    EXPECT_EQ(GameController::currentLevel, 2);
+    EXPECT_EQ(GameController::currentPlayer, 1);
+    EXPECT_EQ(LevelManger::currentLevelData.LevelReward, ShippedContent().career[2].LevelReward);
+}
+
 // The tags the bus reacts to.
 const std::map<LevelObjectKind, std::string> kTriggerTags{
     {LevelObjectKind::Finish, "Finish"}, {LevelObjectKind::FallZone, "Failed"},
@@ -312,21 +370,21 @@ void ExpectBuiltAsItsKind(const engine::GameObject& group, const LevelObjectDefi
     }
 }
 
-// Every object of every level is built as its kind says: tagged, and a trigger where the bus must
-// pass through it.
+// Every object of every level, loaded in turn, is built as its kind says: tagged, and a trigger
+// where the bus must pass through it.
 TEST_F(GamePlaySceneTest, LevelObjectsCarryTheirKindsTagsAndColliders) {
-    Load("challange", 1, 0);
     const GameContent& content = ShippedContent();
-    const LevelManger& levels = *LevelManger::instance;
+    Load("free", 1, 0);
     for (const LevelObjectDefinition& object : content.free.objects)
-        ExpectBuiltAsItsKind(*levels.freeModeData.Level, object);
-    for (size_t i = 0; i < content.career.size(); ++i) {
-        for (const auto& object : content.career[i].objects)
-            ExpectBuiltAsItsKind(*levels.levelWiseDatas[i].Level, object);
-    }
-    for (size_t i = 0; i < content.parking.size(); ++i) {
-        for (const auto& object : content.parking[i].objects)
-            ExpectBuiltAsItsKind(*levels.parkingLevelData[i].Level, object);
+        ExpectBuiltAsItsKind(*LevelManger::currentLevelData.Level, object);
+    for (const auto& [mode, table] :
+         {std::pair{"challange", &content.career}, std::pair{"parking", &content.parking}}) {
+        for (size_t i = 0; i < table->size(); ++i) {
+            Load(mode, static_cast<int>(i) + 1, 0);
+            ASSERT_EQ(LevelManger::currentLevelData.Level->name, (*table)[i].name);
+            for (const auto& object : (*table)[i].objects)
+                ExpectBuiltAsItsKind(*LevelManger::currentLevelData.Level, object);
+        }
     }
 }
 
