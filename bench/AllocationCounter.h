@@ -1,9 +1,10 @@
 #pragma once
 
-// Counts every heap allocation of the program: each form of operator new, and Bullet's own through
-// its allocator hooks. Include this header in exactly one source file of a benchmark program (it
-// replaces the global allocation functions) and call CountBulletAllocations() first thing in main.
-#include <LinearMath/btAlignedAllocator.h>
+// Counts every heap allocation of the program: each form of operator new. Bullet's blocks come from
+// the engine's pool, which takes its memory through operator new too; how often it did so is
+// counted apart. Include this header in exactly one source file of a benchmark program (it replaces
+// the global allocation functions).
+#include "engine/physics/BulletBlockPool.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,7 +16,6 @@
 namespace bench_allocations {
 
 std::atomic<uint64_t> newCalls{0};
-std::atomic<uint64_t> bulletCalls{0};
 
 void* AllocateOrNull(std::size_t size, std::size_t alignment) {
     void* memory = nullptr;
@@ -31,20 +31,6 @@ void* CountedNew(std::size_t size, std::size_t alignment) noexcept {
 void* CountedNewOrThrow(std::size_t size, std::size_t alignment) {
     if (void* memory = CountedNew(size, alignment)) return memory;
     throw std::bad_alloc();
-}
-
-void* CountedBulletAlloc(std::size_t size) {
-    bulletCalls.fetch_add(1, std::memory_order_relaxed);
-    return AllocateOrNull(size, 1);
-}
-
-void* CountedBulletAlignedAlloc(std::size_t size, int alignment) {
-    bulletCalls.fetch_add(1, std::memory_order_relaxed);
-    return AllocateOrNull(size, static_cast<std::size_t>(alignment));
-}
-
-void BulletFree(void* memory) {
-    std::free(memory);
 }
 
 }  // namespace bench_allocations
@@ -115,18 +101,11 @@ namespace bench {
 
 struct AllocationCounts {
     uint64_t news;
-    uint64_t bullet;
+    uint64_t bullet;  // times Bullet's pool took memory (also counted in `news`)
     static AllocationCounts Now() {
         return {bench_allocations::newCalls.load(std::memory_order_relaxed),
-                bench_allocations::bulletCalls.load(std::memory_order_relaxed)};
+                engine::BulletBlockPool::systemAllocations()};
     }
 };
-
-// Before anything of Bullet's exists, so that every block it frees came from here.
-inline void CountBulletAllocations() {
-    btAlignedAllocSetCustom(bench_allocations::CountedBulletAlloc, bench_allocations::BulletFree);
-    btAlignedAllocSetCustomAligned(bench_allocations::CountedBulletAlignedAlloc,
-                                   bench_allocations::BulletFree);
-}
 
 }  // namespace bench

@@ -58,8 +58,6 @@ double Seconds(std::chrono::steady_clock::duration elapsed) {
 }  // namespace
 
 int main() {
-    bench::CountBulletAllocations();
-
     // Whole frames, and physics steps alone on the same scene, while driving.
     DrivingLevel level;
     level.Drive(60);
@@ -104,10 +102,10 @@ int main() {
     std::printf("  operator new:       %.3f (%llu in all)\n",
                 static_cast<double>(after.news - before.news) / kDrivingFrames,
                 static_cast<unsigned long long>(after.news - before.news));
-    std::printf("  Bullet:             %.3f (%llu in all)\n",
+    std::printf("  Bullet pool refills: %.3f (%llu in all)\n",
                 static_cast<double>(after.bullet - before.bullet) / kDrivingFrames,
                 static_cast<unsigned long long>(after.bullet - before.bullet));
-    std::printf("  frames that allocated: %d of %d (picking up a coin, first touching the mud)\n",
+    std::printf("  frames that allocated: %d of %d (the drive picks up coins and first touches the mud)\n",
                 framesThatAllocated, kDrivingFrames);
     return 0;
 }

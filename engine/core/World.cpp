@@ -29,7 +29,12 @@ World::World(Log& log, PrefsStore& prefs, uint64_t randomSeed)
       tweens_(std::make_unique<Tweens>()),
       device_(std::make_unique<Device>(log)),
       random_(std::make_unique<Random>(randomSeed)),
-      web_(std::make_unique<WebRequests>()) {}
+      web_(std::make_unique<WebRequests>()) {
+    // The destruction queues trade buffers every frame; all four start with room, so destroying a
+    // picked-up coin in a frame that is driven allocates nothing.
+    for (auto* queue : {&destroyObjects_, &destroyingObjects_}) queue->reserve(kReservedDestroys);
+    for (auto* queue : {&destroyComponents_, &destroyingComponents_}) queue->reserve(kReservedDestroys);
+}
 
 World::~World() {
     // Every object is torn down with its callbacks while the services are still here.
@@ -172,7 +177,7 @@ void World::SetApplicationPaused(bool paused) {
 void World::ApplyHierarchyChange(GameObject& object) {
     // First settle every flag below the object, then run the callbacks parent first, so that each
     // callback sees the final state of the hierarchy.
-    std::vector<GameObject*> changed;
+    ScratchStack<GameObject*>::Slice changed(hierarchyScratch_);
     auto settle = [&changed](auto& self, GameObject& node, bool parentActive) -> void {
         bool active = parentActive && node.activeSelf_;
         if (active == node.activeInHierarchy_) return;
@@ -181,7 +186,8 @@ void World::ApplyHierarchyChange(GameObject& object) {
         for (GameObject* child : node.children_) self(self, *child, active);
     };
     settle(settle, object, object.parent_ ? object.parent_->activeInHierarchy_ : true);
-    for (GameObject* node : changed) {
+    for (size_t i = 0; i < changed.size(); ++i) {
+        GameObject* node = changed[i];
         if (node->activeInHierarchy_) {
             lifecycle_.ObjectActivated(*node);
         } else {
@@ -212,22 +218,24 @@ void World::DestroyComponentNow(Component& component) {
 }
 
 void World::DestroyNow(GameObject& object) {
-    std::vector<GameObject*> subtree{&object};
+    ScratchStack<GameObject*>::Slice subtree(destroyScratch_);
+    subtree.push_back(&object);
     for (size_t i = 0; i < subtree.size(); ++i) {
         subtree[i]->destroyPending_ = true;
         for (GameObject* child : subtree[i]->children_) subtree.push_back(child);
     }
-    for (GameObject* node : subtree) {
-        if (node->activeInHierarchy_) lifecycle_.ObjectDeactivated(*node);
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        if (subtree[i]->activeInHierarchy_) lifecycle_.ObjectDeactivated(*subtree[i]);
     }
-    for (GameObject* node : subtree) {
-        for (size_t c = 0; c < node->components_.size(); ++c) TearDown(*node->components_[c]);
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        GameObject& node = *subtree[i];
+        for (size_t c = 0; c < node.components_.size(); ++c) TearDown(*node.components_[c]);
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     // Children first, so that no object outlives its parent.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        objects_[(*it)->worldIndex_].reset();
+    for (size_t i = subtree.size(); i-- > 0;) {
+        objects_[subtree[i]->worldIndex_].reset();
         --liveObjects_;
         ++objectHoles_;
     }
@@ -244,9 +252,10 @@ void World::DestroyDue() {
         if (auto* object = dynamic_cast<GameObject*>(target)) Destroy(*object);
         if (auto* component = dynamic_cast<Component*>(target)) Destroy(*component);
     }
-    // OnDestroy callbacks may destroy more; keep going until nothing is left to do.
-    std::vector<Ref<Component>> components;
-    std::vector<Ref<GameObject>> objects;
+    // OnDestroy callbacks may destroy more; keep going until nothing is left to do. The lists
+    // trade buffers with the queues, so both keep their storage from frame to frame.
+    std::vector<Ref<Component>>& components = destroyingComponents_;
+    std::vector<Ref<GameObject>>& objects = destroyingObjects_;
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         components.swap(destroyComponents_);
         for (const Ref<Component>& component : components) {

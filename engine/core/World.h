@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ScratchStack.h"
 #include "engine/core/Time.h"
 
 #include <cstdint>
@@ -128,6 +129,11 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<TimedDestroy> timedDestroys_;
+    static constexpr size_t kReservedDestroys = 64;
+    std::vector<Ref<GameObject>> destroyingObjects_;
+    std::vector<Ref<Component>> destroyingComponents_;
+    ScratchStack<GameObject*> hierarchyScratch_{64};
+    ScratchStack<GameObject*> destroyScratch_{64};
     bool applicationPaused_ = false;
 };
 

@@ -1,10 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BulletBlockPool.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicsQueries.h"
+#include "engine/physics/ReservedConstraintSolver.h"
 #include "engine/physics/RigidBody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -17,7 +19,7 @@ PhysicsWorld::PhysicsWorld(World& /*world*/)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      solver_(std::make_unique<ReservedConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           configuration_.get())) {
     dynamics_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
@@ -129,6 +131,7 @@ void PhysicsWorld::RemoveJoint(ConfigurableJoint& joint) {
 }
 
 void PhysicsWorld::Refresh() {
+    const bool joining = !pendingColliders_.empty() || !pendingBodies_.empty();
     // Colliders first, so that a body joining now is built with all of its parts.
     for (Collider* collider : pendingColliders_) Join(*collider);
     pendingColliders_.clear();
@@ -136,6 +139,9 @@ void PhysicsWorld::Refresh() {
     pendingBodies_.clear();
     for (RigidBody* body : bodies_) RefreshBody(*body);
     RefreshJoints();
+    // Joining is when memory is taken anyway (a level being built); the contacts that follow, in
+    // frames that are driven, reuse blocks set aside now.
+    if (joining) BulletBlockPool::ReserveHeadroom();
 }
 
 void PhysicsWorld::PrepareQuery() {

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+TriggerTracker::TriggerTracker() {
+    active_.reserve(kReservedOverlaps);
+    found_.reserve(kReservedOverlaps);
+    queued_.reserve(kReservedOverlaps);
+}
+
 void TriggerTracker::Collect(btDispatcher& dispatcher) {
     found_.clear();
     const int manifolds = dispatcher.getNumManifolds();
@@ -75,14 +81,16 @@ void TriggerTracker::SendQueued() {
 
 void TriggerTracker::EndPairsOf(Collider& collider) {
     ++collider.generation_;
-    std::vector<Pair> ended;
+    ScratchStack<Pair>::Slice ended(ending_);
     std::erase_if(active_, [&](const Pair& pair) {
         if (pair.first != &collider && pair.second != &collider) return false;
         if (pair.announced) ended.push_back(pair);
         return true;
     });
-    for (const Pair& pair : ended)
+    for (size_t i = 0; i < ended.size(); ++i) {
+        const Pair pair = ended[i];
         TriggerDispatch::SendBoth(TriggerDispatch::Phase::Exit, *pair.first, *pair.second);
+    }
 }
 
 TriggerTracker::Pair TriggerTracker::MakePair(Collider& a, Collider& b) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/ScratchStack.h"
 #include "engine/physics/TriggerDispatch.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +19,12 @@ class Collider;
 // after it, sorted by the creation order of the two colliders.
 class TriggerTracker {
 public:
+    // Room for this many overlaps is made up front, so that the first contacts of a level allocate
+    // nothing in the frame they happen.
+    static constexpr size_t kReservedOverlaps = 64;
+
+    TriggerTracker();
+
     // Reads the contacts Bullet found in the step just taken and queues the events they make.
     void Collect(btDispatcher& dispatcher);
     // Sends the queued events. Callbacks may disable, destroy or move anything: the events of a
@@ -54,6 +62,7 @@ private:
     std::vector<Pair> active_;  // sorted
     std::vector<Pair> found_;   // this step's overlaps; kept to reuse its storage
     std::vector<Event> queued_;
+    ScratchStack<Pair> ending_{kReservedOverlaps};  // EndPairsOf runs again from the exits it sends
 };
 
 }  // namespace engine

@@ -109,6 +109,9 @@ ParticleBurst::ParticleBurst(ParticleStyle particleStyle)
     drag = d.drag;
     areaCenter = d.areaCenter;
     areaSize = d.areaSize;
+    // A burst and a lifetime of steady emission can be alive at once.
+    const int busiest = emitCount + static_cast<int>(std::ceil(emitRate * lifetime));
+    particles_.reserve(static_cast<size_t>(std::min(busiest, maxParticles)));
 }
 
 glm::vec3 ParticleBurst::RandomDirection() {

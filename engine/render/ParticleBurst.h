@@ -14,7 +14,9 @@ namespace engine {
 
 // Particles for confetti, coin glints and rain: a burst when enabled and, with an emit rate, a
 // steady stream while it plays. The particles live in world space and move by scaled time, so a
-// paused game holds them still. State only; the desktop backend draws them as billboards.
+// paused game holds them still. State only; the desktop backend draws them as billboards. Room for
+// the style's busiest moment is made when the component is created, so an effect that plays later
+// (a coin's glints) allocates nothing; raising the emission afterwards makes the first play grow it.
 class ParticleBurst : public Component {
 public:
     // Fills in the defaults of the style.

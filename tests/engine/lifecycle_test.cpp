@@ -110,6 +110,29 @@ TEST_F(LifecycleTest, ComponentOnAnInactiveObjectWakesWhenTheObjectFirstBecomesA
     EXPECT_THAT(TakeFrameCallbacks(), ElementsAre("P.Start", "P.Update", "P.LateUpdate"));
 }
 
+TEST_F(LifecycleTest, AnOnEnableThatActivatesAnotherHierarchyLeavesTheRestOfItsOwnToComeAfter) {
+    struct Opener : Component {
+        GameObject* other = nullptr;
+        void OnEnable() override { other->SetActive(true); }
+    };
+    GameObject& menu = w.world.CreateObject("Menu");
+    GameObject& first = w.world.CreateObject("First", &menu);
+    GameObject& last = w.world.CreateObject("Last", &menu);
+    GameObject& popup = w.world.CreateObject("Popup");
+    GameObject& button = w.world.CreateObject("Button", &popup);
+    Add(menu, "Menu");
+    first.AddComponent<Opener>().other = &popup;
+    Add(last, "Last");
+    Add(popup, "Popup");
+    Add(button, "Button");
+    for (GameObject* object : {&menu, &popup}) object->SetActive(false);
+    w.Frames(1);
+
+    menu.SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("Menu.Awake", "Menu.OnEnable", "Popup.Awake", "Popup.OnEnable",
+                                    "Button.Awake", "Button.OnEnable", "Last.Awake", "Last.OnEnable"));
+}
+
 TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsInTheNextFrame) {
     struct Spawner : Component {
         std::vector<std::string>* journal = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletBlockPool.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/HeightfieldCollider.h"
@@ -12,6 +13,7 @@
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <LinearMath/btAlignedAllocator.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -856,6 +858,61 @@ uint64_t RunBusyScene() {
         hash = HashOf(hash, state, std::size(state));
     }
     return hash * 31 + events.size();
+}
+
+TEST(PhysicsMemory, ContactsBegunAfterTheWorldIsBuiltTakeNoMemoryFromTheSystem) {
+    std::vector<TriggerEvent> events;
+    TestWorld w;
+    MakeGround(w.world);
+    // A row of crates to knock and of triggers to pass, each a first contact of the drive.
+    for (int i = 0; i < 12; ++i) {
+        const float x = 4.0f + 3.0f * static_cast<float>(i);
+        MakeCrate(w.world, "Crate", {x, 0.5f, 0.0f});
+        GameObject& gate = w.world.CreateObject("Gate");
+        gate.tag = "Checkpoint";
+        gate.transform.SetPosition({x + 1.5f, 1.0f, 0.0f});
+        auto& box = gate.AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = {0.5f, 2.0f, 4.0f};
+    }
+    GameObject& bus = w.world.CreateObject("Bus");
+    bus.transform.SetPosition({0.0f, 1.0f, 0.0f});
+    bus.AddComponent<BoxCollider>().size = {2.0f, 2.0f, 3.0f};
+    RigidBody& body = bus.AddComponent<RigidBody>();
+    body.mass = 5000.0f;
+    bus.AddComponent<TriggerLog>(events);
+    Steps(w, 1);  // everything joins: the level is built
+
+    const uint64_t taken = BulletBlockPool::systemAllocations();
+    for (int step = 0; step < 150; ++step) {
+        body.SetVelocity({12.0f, body.velocity().y, 0.0f});
+        Steps(w, 1);
+    }
+    // Some crates are pushed on ahead of the bus; most gates are passed.
+    EXPECT_GE(
+        std::count_if(events.begin(), events.end(), [](const TriggerEvent& e) { return e.phase == "Enter"; }),
+        10);
+    EXPECT_EQ(BulletBlockPool::systemAllocations(), taken);
+}
+
+TEST(PhysicsMemory, BulletsFreedBlocksServeItsNextRequestsAtTheAlignmentAsked) {
+    for (const size_t bytes : {1u, 24u, 200u, 4000u, 100000u}) {
+        SCOPED_TRACE(bytes);
+        void* first = btAlignedAlloc(bytes, 16);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(first) % 16, 0u);
+        std::memset(first, 0xAB, bytes);
+        btAlignedFree(first);
+        if (bytes > 4096) continue;  // large blocks go back to the system
+        const uint64_t taken = BulletBlockPool::systemAllocations();
+        void* second = btAlignedAlloc(bytes, 16);
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(BulletBlockPool::systemAllocations(), taken);
+        btAlignedFree(second);
+    }
+    void* wide = btAlignedAlloc(100, 64);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(wide) % 64, 0u);
+    btAlignedFree(wide);
 }
 
 TEST(PhysicsDeterminism, TheSameSceneGivesBitIdenticalStatesOnEveryRun) {

@@ -84,6 +84,25 @@ TEST_F(ParticleBurstTest, APausedGameHoldsParticlesStillAndDeactivationClearsThe
         << "showing the object again bursts again";
 }
 
+TEST_F(ParticleBurstTest, EveryStylePlaysInTheStorageMadeWithTheComponent) {
+    for (const ParticleStyle style : {ParticleStyle::Confetti, ParticleStyle::Sparkle, ParticleStyle::Rain}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        GameObject& effect = w.world.CreateObject("Effect");
+        effect.SetActive(false);
+        ParticleBurst& burst = effect.AddComponent<ParticleBurst>(style);
+        const Particle* storage = burst.particles().data();
+        ASSERT_NE(storage, nullptr);
+        // Played twice, as a coin's glints are, and streamed for a whole lifetime.
+        for (int play = 0; play < 2; ++play) {
+            effect.SetActive(true);
+            w.Seconds(burst.lifetime);
+            effect.SetActive(false);
+        }
+        EXPECT_EQ(burst.particles().data(), storage) << "the particles never moved to new storage";
+        w.world.Destroy(effect);
+    }
+}
+
 TEST_F(ParticleBurstTest, EmissionStopsAtTheParticleLimit) {
     ParticleBurst& burst = Add(ParticleStyle::Confetti);
     burst.emitCount = 100;
