@@ -14,6 +14,7 @@
 #include "scenes/gameplay/HudBuilder.h"
 #include "scenes/gameplay/LevelFactory.h"
 #include "scenes/gameplay/SharedObjectsBuilder.h"
+#include "scenes/menu/SoundManagerFactory.h"
 #include "scenes/ui/UiFactory.h"
 
 #include <memory>
@@ -33,6 +34,7 @@ engine::SceneManager::Builder GamePlayScene::MakeBuilder(std::shared_ptr<const G
 
 void GamePlayScene::Build(engine::World& world, const GameContent& content) {
     auto& container = world.CreateObject("GameObjectsContainer").AddComponent<GameObjectsContainer>();
+    SoundManagerFactory::Build(world);
     auto& levels = world.CreateObject("LevelManger").AddComponent<LevelManger>();
     engine::GameObject& canvas = world.CreateObject("HUDCanvas");
     canvas.AddComponent<engine::Canvas>();

@@ -63,12 +63,20 @@ AudioClipPtr MakeThunder() {
     return w.Finish("thunder", false, 0.9f);
 }
 
-AudioClipPtr MakeDoor() {
+AudioClipPtr MakeDoorOpen() {
     SampleWriter w(kRate, 1.0f);
     w.Noise(0.0f, 0.75f, 0.7f, 0.95f, 3.0f, 31, 0.03f, 0.1f);  // the air escaping
     w.Glide(0.72f, 0.12f, 140.0f, 55.0f, 0.9f);                // the door coming to rest
     w.Noise(0.72f, 0.05f, 0.4f, 0.3f, 60.0f, 32);
-    return w.Finish("door", false, 0.7f);
+    return w.Finish("door open", false, 0.7f);
+}
+
+AudioClipPtr MakeDoorClose() {
+    SampleWriter w(kRate, 0.9f);
+    w.Glide(0.0f, 0.14f, 120.0f, 45.0f, 1.0f);  // the leaves meeting
+    w.Noise(0.0f, 0.06f, 0.6f, 0.35f, 50.0f, 33);
+    w.Noise(0.18f, 0.6f, 0.35f, 0.9f, 5.0f, 34, 0.01f, 0.2f);  // the seal taking the air
+    return w.Finish("door close", false, 0.7f);
 }
 
 AudioClipPtr MakeFuelPump() {
@@ -104,6 +112,40 @@ AudioClipPtr MakeFanfare() {
     return w.Finish("fanfare", false, 0.75f);
 }
 
+AudioClipPtr MakeLevelFail() {
+    SampleWriter w(kRate, 2.2f);
+    const std::initializer_list<float> brass{1.0f, 0.7f, 0.5f, 0.35f, 0.2f};
+    const float notes[] = {392.0f, 370.0f, 349.2f};
+    for (int i = 0; i < 3; ++i)
+        w.Note(0.35f * static_cast<float>(i), 0.32f, notes[i], 0.6f, brass, 0.02f, 0.06f, 0.8f);
+    // The last note sags as it dies away.
+    w.Glide(1.05f, 1.1f, 330.0f, 262.0f, 0.8f);
+    w.Note(1.05f, 1.1f, 329.6f, 0.3f, brass, 0.03f, 0.5f, 1.5f);
+    return w.Finish("level fail", false, 0.7f);
+}
+
+AudioClipPtr MakeCountdown() {
+    SampleWriter w(kRate, 1.0f);
+    w.Note(0.0f, 0.05f, 1800.0f, 1.0f, {1.0f, 0.3f}, 0.0005f, 0.02f, 60.0f);  // tick
+    w.Noise(0.0f, 0.01f, 0.5f, 0.9f, 300.0f, 61);
+    w.Note(0.5f, 0.05f, 1200.0f, 0.8f, {1.0f, 0.3f}, 0.0005f, 0.02f, 60.0f);  // tock
+    w.Noise(0.5f, 0.01f, 0.4f, 0.8f, 300.0f, 62);
+    return w.Finish("countdown", true, 0.5f);
+}
+
+AudioClipPtr MakeFall() {
+    SampleWriter w(kRate, 2.0f);
+    w.Noise(0.0f, 0.8f, 0.5f, 0.6f, 0.5f, 71, 0.3f, 0.05f);  // the air rushing past
+    w.Glide(0.0f, 0.8f, 700.0f, 180.0f, 0.25f);
+    w.Glide(0.8f, 0.35f, 90.0f, 35.0f, 1.0f);  // the crash
+    w.Noise(0.8f, 0.3f, 1.0f, 0.7f, 9.0f, 72);
+    w.Noise(0.85f, 1.1f, 0.6f, 0.85f, 3.0f, 73, 0.02f, 0.3f);  // the splash
+    for (int i = 0; i < 5; ++i)
+        w.Glide(1.1f + 0.13f * static_cast<float>(i), 0.12f, 250.0f + 60.0f * static_cast<float>(i), 800.0f,
+                0.25f);
+    return w.Finish("fall", false, 0.8f);
+}
+
 }  // namespace
 
 AudioClipPtr GameClips::Click() {
@@ -134,8 +176,12 @@ AudioClipPtr GameClips::Thunder() {
     static const AudioClipPtr clip = MakeThunder();
     return clip;
 }
-AudioClipPtr GameClips::Door() {
-    static const AudioClipPtr clip = MakeDoor();
+AudioClipPtr GameClips::DoorOpen() {
+    static const AudioClipPtr clip = MakeDoorOpen();
+    return clip;
+}
+AudioClipPtr GameClips::DoorClose() {
+    static const AudioClipPtr clip = MakeDoorClose();
     return clip;
 }
 AudioClipPtr GameClips::FuelPump() {
@@ -152,6 +198,19 @@ AudioClipPtr GameClips::Shutter() {
 }
 AudioClipPtr GameClips::Fanfare() {
     static const AudioClipPtr clip = MakeFanfare();
+    return clip;
+}
+
+AudioClipPtr GameClips::LevelFail() {
+    static const AudioClipPtr clip = MakeLevelFail();
+    return clip;
+}
+AudioClipPtr GameClips::Countdown() {
+    static const AudioClipPtr clip = MakeCountdown();
+    return clip;
+}
+AudioClipPtr GameClips::Fall() {
+    static const AudioClipPtr clip = MakeFall();
     return clip;
 }
 

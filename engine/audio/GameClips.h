@@ -17,11 +17,15 @@ public:
     static AudioClipPtr Horn();
     static AudioClipPtr Rain();  // loop
     static AudioClipPtr Thunder();
-    static AudioClipPtr Door();      // the bus's pneumatic door
-    static AudioClipPtr FuelPump();  // loop
-    static AudioClipPtr Bubble();    // a splash into water
-    static AudioClipPtr Shutter();   // a camera taking a photo
-    static AudioClipPtr Fanfare();   // a level won
+    static AudioClipPtr DoorOpen();   // the bus's pneumatic door letting air out and swinging open
+    static AudioClipPtr DoorClose();  // the door shutting, then the air sealing it
+    static AudioClipPtr FuelPump();   // loop
+    static AudioClipPtr Bubble();     // a splash into water
+    static AudioClipPtr Shutter();    // a camera taking a photo
+    static AudioClipPtr Fanfare();    // a level won
+    static AudioClipPtr LevelFail();  // a level lost: a brass line sinking
+    static AudioClipPtr Countdown();  // loop: a clock's tick and tock, once a second
+    static AudioClipPtr Fall();       // the bus going over an edge: a rush of air, a crash, a splash
 };
 
 }  // namespace engine

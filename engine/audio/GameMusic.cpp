@@ -102,4 +102,10 @@ AudioClipPtr GameMusic::Calm() {
     return clip;
 }
 
+AudioClipPtr GameMusic::Evening() {
+    static const AudioClipPtr clip =
+        Compose({"evening music", 92.0f, {{{53, false}, {57, true}, {50, true}, {55, false}}}, true, 17});
+    return clip;
+}
+
 }  // namespace engine

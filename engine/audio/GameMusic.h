@@ -11,6 +11,7 @@ public:
     static AudioClipPtr Menu();     // bright and easy, for the menus
     static AudioClipPtr Driving();  // driving along, for the levels
     static AudioClipPtr Calm();     // no drums, for quiet screens and rain
+    static AudioClipPtr Evening();  // slow and warm, for the end of the day
 };
 
 }  // namespace engine

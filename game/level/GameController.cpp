@@ -5,6 +5,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/TimeController.h"
+#include "game/menu/SoundManager.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/VehicleProperties.h"
 
@@ -85,6 +86,7 @@ void GameController::MakeSkyCamChild(engine::GameObject& parent) {
 }
 
 void GameController::ManageSounds(bool sound) {
+    if (SoundManager* manager = SoundManager::Instance()) manager->MuteSound(!sound);
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     if (!container) return;
     // The bus's engine sound is the audio source on its root.
@@ -93,6 +95,10 @@ void GameController::ManageSounds(bool sound) {
         engineSound->SetEnabled(sound);
     if (container->rainAudio) container->rainAudio->SetEnabled(sound);
     if (container->thunderSFX) container->thunderSFX->SetEnabled(sound);
+}
+
+void GameController::ButtonSFX() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShotSounds(sound->click);
 }
 
 void GameController::ChangeCameraProperties(engine::Camera& camera, engine::CameraClearFlags clearFlags) {

@@ -35,8 +35,11 @@ public:
     static void ManageUIDuringCutscene(bool toggle);
     // Makes the rain and the sky camera children of `parent`, the sky camera at its origin.
     static void MakeSkyCamChild(engine::GameObject& parent);
-    // Switches the bus's engine sound and the rain and thunder sources.
+    // Switches the bus's engine sound and the rain and thunder sources, and mutes the music while
+    // they are off.
     static void ManageSounds(bool sound);
+    // The sound manager's click, when there is one.
+    static void ButtonSFX();
     static void ChangeCameraProperties(engine::Camera& camera, engine::CameraClearFlags clearFlags);
 };
 

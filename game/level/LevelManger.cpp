@@ -6,6 +6,7 @@
 #include "engine/vehicle/VehiclePlayerInput.h"
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/menu/SoundManager.h"
 #include "game/state/GuardedIndex.h"
 #include "game/state/PrefsManager.h"
 #include "game/state/SaturatingAdd.h"
@@ -80,6 +81,7 @@ void LevelManger::Awake() {
     }
 
     GameController::SetRigidConstraint(-1);
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetVolume(PrefsManager::GetSound() * 0.75f);
 
     if (PrefsManager::GetGameMode().IsFree()) {
         SetShown(coinsShow, false);
@@ -127,6 +129,7 @@ void LevelManger::Start() {
 }
 
 void LevelManger::ChangeControl() {
+    ButtonSFX();
     isSteering = !isSteering;
     ApplyControls();
     PrefsManager::SetControlls(isSteering ? 0 : 1);
@@ -164,6 +167,10 @@ void LevelManger::SetAngle() {
     SetShown(container->MainCamera, true);
     engine::GameObject* bus = container->playerObj.Get();
     if (auto* view = bus ? bus->GetComponent<VehicleViewConfig>() : nullptr) view->SetCameraSettings();
+}
+
+void LevelManger::ButtonSFX() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShotSounds(sound->click);
 }
 
 void LevelManger::OnScore() {

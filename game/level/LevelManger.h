@@ -51,6 +51,8 @@ public:
     void SetAngle();
     // Shows the HUD's point counter.
     void OnScore();
+    // The sound manager's click, when there is one.
+    static void ButtonSFX();
 
 private:
     void SelectLevel();

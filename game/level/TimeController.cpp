@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "game/level/LevelManger.h"
+#include "game/menu/SoundManager.h"
 #include "game/state/PrefsManager.h"
 #include "game/ui/UIManagerObject.h"
 
@@ -51,7 +52,9 @@ void TimeController::ShowWarning() {
     // While a panel is up the red clock is re-applied each frame and the warning counts as given
     // only once the panel has closed.
     const bool panelShown = UIManagerObject::instance && UIManagerObject::instance->isAnyPanel;
-    if (!panelShown) isplayerwarning = true;
+    if (panelShown) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayTimmerSound();
+    isplayerwarning = true;
 }
 
 void TimeController::Expire() {
@@ -62,6 +65,7 @@ void TimeController::Expire() {
         else
             ui->ShowLevelFailAfter(kResultDelaySeconds, "Time's up! You need to complete Level On Time.", 2);
     }
+    if (SoundManager* sound = SoundManager::Instance()) sound->OffPlayTimmerSound();
     isTimeOver = true;
 }
 
@@ -75,6 +79,7 @@ void TimeController::TimeReward60Sec() {
 
 void TimeController::AddTime(float seconds, bool closeTimeUp) {
     timeToCompleteLevel += seconds;
+    if (SoundManager* sound = SoundManager::Instance()) sound->OffPlayTimmerSound();
     isrewardAlready = true;
     isplayerwarning = false;
     SetPulse(false);

@@ -2,8 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
+#include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
+#include "game/menu/SoundManager.h"
 #include "game/state/PrefsManager.h"
 #include "game/state/SaturatingAdd.h"
 #include "game/ui/LoadingScreenLoader.h"
@@ -12,6 +14,10 @@
 #include <string>
 
 namespace trailbus {
+
+namespace {
+constexpr float kCompleteClipVolume = 0.3f;
+}
 
 void LevelCompleteScript::OnEnable() {
     const LevelSelection selection = LevelManger::CurrentSelection();
@@ -30,17 +36,26 @@ void LevelCompleteScript::OnEnable() {
             PrefsManager::SetSnowLevelLocking(SaturatingAdd(PrefsManager::GetSnowLevelLocking(), 1));
     }
 
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayOneShotSounds(sound->LevelComplete, kCompleteClipVolume);
+
     if (GameObjectsContainer* container = GameObjectsContainer::Instance; container && container->playerObj) {
         if (auto* body = container->playerObj->GetComponent<engine::RigidBody>()) body->isKinematic = true;
     }
 }
 
 void LevelCompleteScript::NextButtonEvent() {
+    GameController::ButtonSFX();
     PrefsManager::SetCurrentLevel(SaturatingAdd(PrefsManager::GetCurrentLevel(), 1));
-    ReplayButtonEvent();
+    ReloadLevel();
 }
 
 void LevelCompleteScript::ReplayButtonEvent() {
+    GameController::ButtonSFX();
+    ReloadLevel();
+}
+
+void LevelCompleteScript::ReloadLevel() {
     UIManagerObject* ui = UIManagerObject::instance;
     if (ui && ui->Loading) ui->Loading->SetActive(true);
     if (ui && ui->LoadingScript)

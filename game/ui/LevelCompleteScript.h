@@ -17,6 +17,9 @@ public:
     // Bound to buttons; both reload "GamePlay", Next with "LEVEL" raised by one.
     void NextButtonEvent();
     void ReplayButtonEvent();
+
+private:
+    void ReloadLevel();
 };
 
 }  // namespace trailbus

@@ -8,6 +8,7 @@
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
+#include "game/menu/SoundManager.h"
 #include "game/state/Data_Brix.h"
 #include "game/state/PrefsManager.h"
 #include "game/state/SaturatingAdd.h"
@@ -29,9 +30,14 @@ constexpr float kFreeModeObjectiveDelay = 3.0f;
 constexpr float kPauseMenuDelay = 0.1f;
 constexpr float kObjectiveReadingSeconds = 1.0f;
 constexpr float kConfettiHeight = 4.0f;  // metres above the bus's origin
+constexpr float kShutterSoundDelay = 0.1f;
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+void StopCountdownWarning() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->OffPlayTimmerSound();
 }
 
 VehicleProperties* Bus() {
@@ -85,6 +91,7 @@ void UIManagerObject::OnEnable() {
 void UIManagerObject::Start() {
     currLevel = PrefsManager::GetCurrentLevel();
     world().audio().SetListenerVolume(PrefsManager::GetSound());
+    StopCountdownWarning();
     if (!LevelManger::CurrentSelection().CanSkip()) SetShown(skipLevelButton, false);
     LevelAnalytics::SendStart();
 }
@@ -178,6 +185,7 @@ engine::Routine UIManagerObject::SwitchTimerWhenNoCutscene(bool toggle) {
 void UIManagerObject::ShowLevelCompleteAfter(float /*time*/) {
     if (isAnyPanel) return;
     try {
+        StopCountdownWarning();
         OpenOverPause(HudLayer::Result);
         GameObjectsContainer* container = GameObjectsContainer::Instance;
         if (container) {
@@ -219,6 +227,7 @@ void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFai
     SetShown(LevelFailedText, true);
     ToggleObjs(false);
     Invoke("LevelFail", time, [this] { LevelFail(); });
+    StopCountdownWarning();
     switch (reason) {
         case 0:
             reasonOfFail = "Fail Due to Unknown Reason";
@@ -257,6 +266,7 @@ void UIManagerObject::HideLevelFail() {
 }
 
 void UIManagerObject::ShowTimeUpAfter(float time) {
+    StopCountdownWarning();
     OpenOverPause(HudLayer::TimeUp);
     SetShown(LevelFailedText, true);
     Invoke("ShowTimeUps", time, [this] { ShowTimeUps(); });
@@ -287,6 +297,7 @@ void UIManagerObject::HideTimeUp() {
 
 void UIManagerObject::ShowPauseMenu() {
     if (!layers.PlayerHasControls()) return;
+    GameController::ButtonSFX();
     timeScaleBeforePause_ = world().time().timeScale();
     GameController::ManageSounds(false);
     layers.Open(HudLayer::Pause, pauseMenu.Get());
@@ -302,6 +313,7 @@ void UIManagerObject::HidePauseMenu() {
     // A menu closed within the pause delay must not leave the game paused behind it.
     CancelInvoke("PauseTime");
     GameController::ManageSounds(true);
+    GameController::ButtonSFX();
     layers.Close(HudLayer::Pause);
     world().audio().SetListenerVolume(PrefsManager::GetSound());
     if (layers.Top()) {
@@ -325,6 +337,7 @@ void UIManagerObject::OpenOverPause(HudLayer layer, engine::GameObject* panel) {
 }
 
 void UIManagerObject::SkipLevelNow() {
+    GameController::ButtonSFX();
     SetShown(skipLevelButton, false);
     const int level = PrefsManager::GetCurrentLevel();
     Data_Brix::SendSkipEvent(level);
@@ -339,18 +352,21 @@ void UIManagerObject::SkipLevelNow() {
 }
 
 void UIManagerObject::ReplayButtonEvent() {
+    GameController::ButtonSFX();
     world().time().SetTimeScale(1.0f);
     SetShown(Loading, true);
     LoadScene("GamePlay");
 }
 
 void UIManagerObject::RedirectHome() {
+    GameController::ButtonSFX();
     SetShown(Loading, true);
     LoadScene("MenuScene");
     world().time().SetTimeScale(1.0f);
 }
 
 void UIManagerObject::RedirectToHome() {
+    GameController::ButtonSFX();
     SetShown(Loading, true);
     LoadScene("MenuScene");
     PrefsManager::SetFirstTimeGame(1);
@@ -379,6 +395,12 @@ void UIManagerObject::ShowDialogAnim(const std::string& statement, bool isLandsl
 
 void UIManagerObject::PlayCameraShutter() {
     SetShown(cameraShutter, true);
+    StartCoroutine(ShutterSoundAfterFlash());
+}
+
+engine::Routine UIManagerObject::ShutterSoundAfterFlash() {
+    co_await engine::WaitForSeconds(kShutterSoundDelay);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayCameraShutterSound();
 }
 
 void UIManagerObject::UpdateCoinValue(int val) {
@@ -392,10 +414,12 @@ void UIManagerObject::WarningHealth(bool isTrue) {
 
 void UIManagerObject::ShowContinue() {
     if (!levelFailMenu || !levelFailMenu->ActiveSelf()) return;
+    GameController::ButtonSFX();
     layers.Open(HudLayer::Continue, ContinuePannel.Get());
 }
 
 void UIManagerObject::HideContinue() {
+    GameController::ButtonSFX();
     layers.Close(HudLayer::Continue);
 }
 

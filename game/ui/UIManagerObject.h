@@ -94,7 +94,7 @@ public:
     void ShowGamePlay();
     void HideGamePlay(bool isKinematic);
     void ToggleObjs(bool toggle);
-    // The caller hides cameraShutter again.
+    // The shutter sounds 0.1 s (scaled) after the flash shows; the caller hides cameraShutter again.
     void PlayCameraShutter();
     void UpdateCoinValue(int val);
     void SkipLevelNow();
@@ -117,6 +117,7 @@ private:
     engine::Routine TextSteps(std::string statement);
     engine::Routine CloseObjectiveAfterReading();
     engine::Routine SwitchTimerWhenNoCutscene(bool toggle);
+    engine::Routine ShutterSoundAfterFlash();
     void ShowLevelComplete();
     void LevelFail();
     void ShowTimeUps();

@@ -8,6 +8,7 @@
 #include "engine/vehicle/VehiclePlayerInput.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
+#include "game/menu/SoundManager.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/EnableEffect.h"
 #include "game/vehicle/VehicleCameraController.h"
@@ -94,12 +95,14 @@ void VehicleProperties::OnTriggerEnter(engine::Collider& other) {
     UIManagerObject* ui = UIManagerObject::instance;
 
     if (tag == "Failed") {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShotSounds(sound->cardrownSound);
         if (ui) ui->ShowLevelFailAfter(2.0f, "Beware Fall from height", 1);
         if (VehicleCameraController* camera = FollowCamera()) camera->SetTargetNull(0.6f);
         DisablePlayerInput();
     }
     if (tag == "Finish" && IsOnce) {
         IsOnce = false;
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayBubbleSound();
         if (VehicleCameraController* camera = FollowCamera()) camera->AutoRotate = true;
         if (ui) ui->ShowLevelCompleteAfter(4.0f);
         if (auto* effect = object.GetComponent<EnableEffect>()) effect->ManageFinishEffect(false);

@@ -14,6 +14,7 @@
 #include "game/state/RewardedAdPanel.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/gameplay/HudPanels.h"
+#include "scenes/gameplay/MusicTrayBuilder.h"
 #include "scenes/ui/ButtonBinding.h"
 
 #include <string>
@@ -57,6 +58,7 @@ void HudBuilder::Build() {
     BuildDisplays(canvas, driving);
     BuildDrivingControls(driving);
     BuildControlButtons(driving);
+    MusicTrayBuilder::Build(widgets_, driving);
     HudPanels(world_, ui_, widgets_, *adverts_).Build(canvas);
     BuildOverlays(canvas);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
+#include "game/level/GameController.h"
 #include "game/state/RewardedAdPanel.h"
 #include "game/ui/LevelCompleteScript.h"
 #include "game/ui/LoadingScreenLoader.h"
@@ -76,8 +77,10 @@ void HudPanels::BuildObjective(engine::GameObject& canvas) {
     engine::GameObject& panel = Dialog(widgets_, canvas, "ObjectivePanel", "OBJECTIVE");
     ui_.objectiveText = widgets_.Label("objectiveText", panel,
                                        UiLayout::At(kCenter, {0.0f, 0.0f}, {680.0f, 260.0f}), "", 32.0f);
-    BindClick(widgets_.Button("CloseButton", ButtonRow(widgets_, panel), InRow(), "OK"), ui_,
-              &UIManagerObject::DisableObjectivePanel, "DisableObjectivePanel");
+    engine::Button& close = widgets_.Button("CloseButton", ButtonRow(widgets_, panel), InRow(), "OK");
+    // The panel also closes by itself, so the click belongs to the button and not to the operation.
+    close.onClick.AddListener(&GameController::ButtonSFX, "ButtonSFX");
+    BindClick(close, ui_, &UIManagerObject::DisableObjectivePanel, "DisableObjectivePanel");
     ui_.ObjectivePanel = panel;
 }
 

@@ -23,14 +23,26 @@ TEST(GameClips, EveryClipIsAudibleWithinRangeAndLoopsJoinWithoutAJump) {
         bool loops;
     };
     const Case cases[] = {
-        {"click", &GameClips::Click, false},       {"tick", &GameClips::Tick, false},
-        {"coin", &GameClips::Coin, false},         {"engine hum", &GameClips::EngineHum, true},
-        {"horn", &GameClips::Horn, false},         {"rain", &GameClips::Rain, true},
-        {"thunder", &GameClips::Thunder, false},   {"door", &GameClips::Door, false},
-        {"fuel pump", &GameClips::FuelPump, true}, {"bubble", &GameClips::Bubble, false},
-        {"shutter", &GameClips::Shutter, false},   {"fanfare", &GameClips::Fanfare, false},
-        {"menu music", &GameMusic::Menu, true},    {"driving music", &GameMusic::Driving, true},
+        {"click", &GameClips::Click, false},
+        {"tick", &GameClips::Tick, false},
+        {"coin", &GameClips::Coin, false},
+        {"engine hum", &GameClips::EngineHum, true},
+        {"horn", &GameClips::Horn, false},
+        {"rain", &GameClips::Rain, true},
+        {"thunder", &GameClips::Thunder, false},
+        {"door open", &GameClips::DoorOpen, false},
+        {"fuel pump", &GameClips::FuelPump, true},
+        {"bubble", &GameClips::Bubble, false},
+        {"shutter", &GameClips::Shutter, false},
+        {"fanfare", &GameClips::Fanfare, false},
+        {"door close", &GameClips::DoorClose, false},
+        {"level fail", &GameClips::LevelFail, false},
+        {"countdown", &GameClips::Countdown, true},
+        {"fall", &GameClips::Fall, false},
+        {"menu music", &GameMusic::Menu, true},
+        {"driving music", &GameMusic::Driving, true},
         {"calm music", &GameMusic::Calm, true},
+        {"evening music", &GameMusic::Evening, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
