@@ -32,7 +32,7 @@ protected:
     }
 
     void Load(int level) {
-        PrefsManager::SetGameMode("challange");
+        PrefsManager::SetGameMode(GameMode::Career());
         PrefsManager::SetLevelMode(0);
         PrefsManager::SetCurrentLevel(level);
         w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
