@@ -20,15 +20,11 @@ std::shared_ptr<const trailbus::GameContent> StartupContent::Load(const CommandL
             << folder.string() << (exists ? " is not a folder" : "") << "; pass --content DIR\n";
         return nullptr;
     }
+    if (!options.headless && !options.script)
+        return std::make_shared<const trailbus::GameContent>(trailbus::ContentLoader::Load(folder, log));
     trailbus::LoadedContent loaded = trailbus::ContentLoader::Read(folder);
-    const bool headless = options.headless || options.script;
-    for (const trailbus::ContentError& fault : loaded.faults) {
-        if (headless)
-            err << "trailbus: " << fault.Message() << '\n';
-        else
-            log.Errorf("{}; fix the file (a plain stand-in is used until then)", fault.Message());
-    }
-    if (headless && !loaded.faults.empty()) return nullptr;
+    for (const trailbus::ContentError& fault : loaded.faults) err << "trailbus: " << fault.Message() << '\n';
+    if (!loaded.faults.empty()) return nullptr;
     return std::make_shared<const trailbus::GameContent>(std::move(loaded.content));
 }
 

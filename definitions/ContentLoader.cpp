@@ -159,7 +159,7 @@ LoadedContent ContentLoader::Read(const std::filesystem::path& contentDir) {
 GameContent ContentLoader::Load(const std::filesystem::path& contentDir, engine::Log& log) {
     LoadedContent loaded = Read(contentDir);
     for (const ContentError& fault : loaded.faults)
-        log.Errorf("{}; fix the file (a plain stand-in is used until then)", fault.Message());
+        log.Errorf("{} (a plain stand-in is used until the file is fixed)", fault.Message());
     return std::move(loaded.content);
 }
 
