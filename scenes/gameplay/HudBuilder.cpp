@@ -12,6 +12,7 @@
 #include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
 #include "game/state/RewardedAdPanel.h"
+#include "game/ui/SteeringWheelLink.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/gameplay/HudPanels.h"
 #include "scenes/gameplay/MusicTrayBuilder.h"
@@ -100,12 +101,10 @@ void HudBuilder::BuildDrivingControls(engine::GameObject& driving) {
         widgets_.Node("SteeringCon", controls, UiLayout::At(kBottomLeft, {40.0f, -40.0f}, {260.0f, 260.0f}));
     ui_.SteeringCon = steering;
     engine::GameObject& wheel = widgets_.Node("SteeringWheel", steering, UiLayout::Fill());
-    widgets_.Picture("WheelImage", wheel, UiLayout::Fill(), "steering_wheel");
-    auto& wheelAngle = wheel.AddComponent<engine::Slider>();
-    wheelAngle.SetRange(-1.0f, 1.0f);
-    engine::World* world = &world_;
-    wheelAngle.onValueChanged.AddListener(
-        [world](float steer) { world->input().SetAxis(engine::kAxisSteer, steer); }, "Steer");
+    // The picture is what the pointer grabs to turn the wheel.
+    widgets_.Picture("WheelImage", wheel, UiLayout::Fill(), "steering_wheel").raycastTarget = true;
+    wheel.AddComponent<engine::Slider>().SetRange(-1.0f, 1.0f);
+    wheel.AddComponent<SteeringWheelLink>();
 
     engine::GameObject& arrows =
         widgets_.Node("ArrowCon", controls, UiLayout::At(kBottomLeft, {40.0f, -40.0f}, {300.0f, 140.0f}));
