@@ -112,6 +112,15 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::Hold:
             heldAxes_[std::string(DrivingAxis(args[0].text))] = static_cast<float>(args[1].floatValue);
             break;
+        case Kind::Press: {
+            // Down for one frame, up in the next, as a tap on the keyboard.
+            const std::optional<engine::Key> key = engine::KeyFromName(args[0].text);
+            TB_CHECK(key.has_value(), "the parser lets only key names through");
+            world_.input().SetKey(*key, true);
+            RunFrames(1);
+            world_.input().SetKey(*key, false);
+            break;
+        }
         case Kind::PlaceAt:
         case Kind::Place:
             error = Place(command);

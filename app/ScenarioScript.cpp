@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/backends/headless/HeadlessLoop.h"
+#include "engine/input/Key.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,7 @@ constexpr Form kForms[] = {
     {"frames", Kind::Frames, "N"},
     {"click", Kind::Click, "NAME"},
     {"hold", Kind::Hold, "throttle|brake|steer|handbrake AMOUNT"},
+    {"press", Kind::Press, "KEYNAME"},
     {"place", Kind::PlaceAt, "NAME at OTHER"},
     {"place", Kind::Place, "NAME X Y Z [YAW]"},
     {"app pause", Kind::AppPause, ""},
@@ -137,6 +139,8 @@ std::optional<std::string> Misfit(std::string_view placeholder, const ScriptToke
     }
     if (const NumberRule* rule = NumberRuleFor(placeholder)) return OutOfRange(*rule, token);
     if (!token.IsName()) return "expected a name (a word or a quoted string)";
+    if (placeholder == "KEYNAME" && !engine::KeyFromName(token.text))
+        return "expected a key such as Escape, Space, C or F11";
     if (placeholder == "NETWORK.FORMAT" && token.text.find('.') == std::string::npos)
         return "expected NETWORK.FORMAT, e.g. max.rewarded";
     return std::nullopt;

@@ -20,6 +20,7 @@ enum class ScenarioCommandKind {
     Frames,
     Click,
     Hold,
+    Press,
     PlaceAt,
     Place,
     AppPause,

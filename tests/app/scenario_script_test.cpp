@@ -91,6 +91,7 @@ TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
         {"frames 10", Kind::Frames, {"10"}},
         {"click tag:Play", Kind::Click, {"tag:Play"}},
         {"hold steer -0.5", Kind::Hold, {"steer", "-0.5"}},
+        {"press Escape", Kind::Press, {"Escape"}},
         {"place Player at tag:Finish", Kind::PlaceAt, {"Player", "tag:Finish"}},
         {"place Player 1 2.5 -3", Kind::Place, {"Player", "1", "2.5", "-3"}},
         {"place Player 1 2 3 90", Kind::Place, {"Player", "1", "2", "3", "90"}},
@@ -197,6 +198,15 @@ TEST(ScenarioScript, NumbersOutsideTheirCommandsRangeAreRefusedNamingTheRange) {
         ScenarioScript script = ScenarioScript::Parse(line);
         EXPECT_TRUE(script.ok()) << line << ": " << script.errors[0];
     }
+}
+
+TEST(ScenarioScript, AKeyToPressIsOneTheGameReads) {
+    EXPECT_TRUE(ScenarioScript::Parse("press F11").ok());
+    ScenarioScript script = ScenarioScript::Parse("press Esc");
+    ASSERT_EQ(script.errors.size(), 1u);
+    EXPECT_EQ(
+        script.errors[0],
+        "line 1: bad KEYNAME 'Esc': expected a key such as Escape, Space, C or F11 (usage: press KEYNAME)");
 }
 
 TEST(ScenarioScript, KeepsLineNumbersAndTextAcrossBlankAndCommentLines) {

@@ -9,6 +9,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/level/GameObjectsContainer.h"
 #include "game/state/GameContext.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/GamePlayScene.h"
@@ -27,6 +29,10 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+#include <glm/trigonometric.hpp>
+#include <glm/vector_relational.hpp>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -98,27 +104,58 @@ protected:
         return ReadPng(file);
     }
 
-    // The mouse moves to a reference point, presses and lets go there, a frame apart.
-    void Click(engine::DesktopLoop& loop, glm::vec2 reference) {
-        const glm::vec2 window = reference * glm::vec2(loop.windowSize()) / engine::Canvas::kReferenceSize;
+    static glm::ivec2 InWindow(engine::DesktopLoop& loop, glm::vec2 reference) {
+        return glm::ivec2(reference * glm::vec2(loop.windowSize()) / engine::Canvas::kReferenceSize);
+    }
+    static void MoveMouse(engine::DesktopLoop& loop, glm::vec2 reference, bool held) {
+        const glm::ivec2 window = InWindow(loop, reference);
         SDL_Event event{};
         event.type = SDL_MOUSEMOTION;
         event.motion.windowID = loop.windowId();
-        event.motion.x = static_cast<int>(window.x);
-        event.motion.y = static_cast<int>(window.y);
+        event.motion.state = held ? SDL_BUTTON_LMASK : 0;
+        event.motion.x = window.x;
+        event.motion.y = window.y;
         SDL_PushEvent(&event);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            event = SDL_Event{};
+    }
+    static void PressMouse(engine::DesktopLoop& loop, glm::vec2 reference, bool down) {
+        const glm::ivec2 window = InWindow(loop, reference);
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = loop.windowId();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = window.x;
+        event.button.y = window.y;
+        SDL_PushEvent(&event);
+    }
+
+    // The mouse moves to a reference point, presses and lets go there, a frame apart.
+    void Click(engine::DesktopLoop& loop, glm::vec2 reference) {
+        MoveMouse(loop, reference, false);
+        for (const bool down : {true, false}) {
+            PressMouse(loop, reference, down);
+            Frames(loop, 1);
+        }
+    }
+
+    // A tap of a key, down for one frame.
+    void Tap(engine::DesktopLoop& loop, SDL_Scancode key) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
             event.type = type;
-            event.button.windowID = loop.windowId();
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = static_cast<int>(window.x);
-            event.button.y = static_cast<int>(window.y);
+            event.key.windowID = loop.windowId();
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.key.keysym.scancode = key;
             SDL_PushEvent(&event);
             Frames(loop, 1);
         }
+    }
+
+    void LoadGamePlay() {
+        world_.scenes().Register("GamePlay",
+                                 trailbus::GamePlayScene::MakeBuilder(trailbus::testing::ShippedContent()));
+        world_.scenes().LoadScene("GamePlay");
     }
 
     engine::Log log_;
@@ -194,9 +231,7 @@ TEST_F(DesktopSmoke, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
 
 TEST_F(DesktopSmoke, GamePlayShowsItsHudAndThePauseButtonOpensThePauseMenu) {
     trailbus::GameContext::Scope context(world_);
-    world_.scenes().Register("GamePlay",
-                             trailbus::GamePlayScene::MakeBuilder(trailbus::testing::ShippedContent()));
-    world_.scenes().LoadScene("GamePlay");
+    LoadGamePlay();
     engine::DesktopLoop loop(world_, options_);
     ASSERT_TRUE(loop.Open());
     Frames(loop, 200);  // the objective has been shown and the driving controls are up
@@ -214,11 +249,15 @@ TEST_F(DesktopSmoke, GamePlayShowsItsHudAndThePauseButtonOpensThePauseMenu) {
     Shot(loop, "gameplay-paused.png");
 }
 
-TEST_F(DesktopSmoke, GamePlaysCompletePanelIsDrawnOverTheLevel) {
+// A pixel in the colour of the HUD's buttons.
+bool ButtonColoured(glm::vec3 pixel) {
+    const glm::vec3 buttonColour{0.15f, 0.45f, 0.85f};
+    return glm::all(glm::lessThan(glm::abs(pixel - buttonColour), glm::vec3(0.06f)));
+}
+
+TEST_F(DesktopSmoke, GamePlaysCompletePanelIsDrawnOverTheLevelWithNoDrivingControlOverIt) {
     trailbus::GameContext::Scope context(world_);
-    world_.scenes().Register("GamePlay",
-                             trailbus::GamePlayScene::MakeBuilder(trailbus::testing::ShippedContent()));
-    world_.scenes().LoadScene("GamePlay");
+    LoadGamePlay();
     engine::DesktopLoop loop(world_, options_);
     ASSERT_TRUE(loop.Open());
     Frames(loop, 200);
@@ -226,13 +265,60 @@ TEST_F(DesktopSmoke, GamePlaysCompletePanelIsDrawnOverTheLevel) {
     trailbus::UIManagerObject::instance->ShowLevelCompleteAfter(0.5f);
     Frames(loop, 60);
     Shot(loop, "gameplay-won.png");  // the finish camera and the banner
-    Frames(loop, 180);
+    Frames(loop, 60);
+    // Pausing and resuming over the counting panel is refused, by the pause button's place and by Esc.
+    Click(loop, {1215.0f, 65.0f});
+    Tap(loop, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(world_.Find("HUDCanvas/pauseMenu"), nullptr);
+    trailbus::UIManagerObject::instance->HidePauseMenu();
+    Frames(loop, 260);  // the panel opens and counts its figures up
     ASSERT_NE(world_.Find("HUDCanvas/levelCompleteMenu"), nullptr);
+    ASSERT_NE(world_.Find("HUDCanvas/levelCompleteMenu/AllButton"), nullptr) << "the count-up has ended";
+
     const Picture complete = Shot(loop, "gameplay-complete.png");
     EXPECT_GT(complete.DistinctColours(), 100u);
     // The middle of the panel, between its title and its buttons, has the panel's dark colour.
     const glm::vec3 middle = complete.At(640, 420);
     EXPECT_LT(middle.r + middle.g + middle.b, 0.9f);
+    // Where the pedals, the pause button and the control switch stand while driving.
+    const std::vector<std::pair<const char*, glm::ivec2>> controls{{"brake pedal", {1030, 650}},
+                                                                   {"throttle pedal", {1180, 650}},
+                                                                   {"pause button", {1190, 98}},
+                                                                   {"control switch", {1080, 98}}};
+    for (const auto& [name, place] : controls)
+        EXPECT_FALSE(ButtonColoured(complete.At(place.x, place.y))) << name;
+}
+
+TEST_F(DesktopSmoke, DraggingTheSteeringWheelSteersTheBusAndLettingGoStraightensIt) {
+    trailbus::GameContext::Scope context(world_);
+    LoadGamePlay();
+    engine::DesktopLoop loop(world_, options_);
+    ASSERT_TRUE(loop.Open());
+    Frames(loop, 200);  // the level has handed the controls over
+    engine::GameObject* bus = trailbus::GameObjectsContainer::Instance->playerObj.Get();
+    ASSERT_NE(bus, nullptr);
+    const auto* vehicle = bus->GetComponent<engine::VehicleController>();
+
+    // From the top of the wheel a quarter turn round its centre, clockwise.
+    const glm::vec2 centre{170.0f, 550.0f};
+    MoveMouse(loop, centre + glm::vec2(0.0f, -100.0f), false);
+    PressMouse(loop, centre + glm::vec2(0.0f, -100.0f), true);
+    Frames(loop, 1);
+    for (int step = 1; step <= 9; ++step) {
+        const float angle = glm::radians(10.0f * static_cast<float>(step));
+        MoveMouse(loop, centre + 100.0f * glm::vec2(std::sin(angle), -std::cos(angle)), true);
+        Frames(loop, 1);
+    }
+    Frames(loop, 40);
+    Shot(loop, "gameplay-wheel-turned.png");
+    EXPECT_NEAR(vehicle->steerInput, 90.0f / 135.0f, 0.05f)
+        << "a quarter turn of a wheel that turns 135 each way";
+    EXPECT_GT(vehicle->steerAngle(), 5.0f) << "the steered wheels turn right";
+
+    PressMouse(loop, centre + glm::vec2(100.0f, 0.0f), false);
+    Frames(loop, 60);
+    EXPECT_EQ(vehicle->steerInput, 0.0f);
+    EXPECT_NEAR(vehicle->steerAngle(), 0.0f, 0.5f);
 }
 
 }  // namespace
