@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/ui/UIManagerObject.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -109,7 +110,11 @@ void VehicleCameraController::ResetSmoothFollow() {
 
 void VehicleCameraController::LateUpdate() {
     const engine::Input& input = world().input();
-    if (input.GetKeyDown(changeCameraKey) || input.GetButtonDown(engine::kButtonCameraChange))
+    // Not under a panel: the camera key is one of the driving controls.
+    const bool controlsLive =
+        !UIManagerObject::instance || UIManagerObject::instance->layers.PlayerHasControls();
+    if (controlsLive &&
+        (input.GetKeyDown(changeCameraKey) || input.GetButtonDown(engine::kButtonCameraChange)))
         mode = NextMode(mode);
     if (mode != m_prevMode) {
         ResetSmoothFollow();

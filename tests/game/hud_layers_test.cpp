@@ -6,6 +6,7 @@
 #include "game/ui/LevelCompleteScript.h"
 #include "game/ui/MoneyCounterAdd.h"
 #include "game/ui/UIManagerObject.h"
+#include "game/vehicle/VehicleCameraController.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -282,6 +283,28 @@ TEST(HudLayers, TheContinueOfferHidesTheFailPanelUntilItIsDeclined) {
     s.w.Frames(1);
     EXPECT_TRUE(s.Driving());
     EXPECT_TRUE(s.PauseButtonShown());
+}
+
+TEST(HudLayers, TheCameraKeyChangesTheViewOnlyWhileThePlayerHasTheControls) {
+    LayeredHud s;
+    auto& camera = s.w.world.CreateObject("MainCamera").AddComponent<VehicleCameraController>();
+    s.Drive();
+    const auto pressC = [&s] {
+        s.w.world.input().SetKey(engine::Key::C, true);
+        s.w.Frames(1);
+        s.w.world.input().SetKey(engine::Key::C, false);
+        s.w.Frames(1);
+    };
+    camera.mode = VehicleCameraController::Mode::SmoothFollow;
+    pressC();
+    EXPECT_EQ(camera.mode, VehicleCameraController::Mode::MouseOrbit);
+
+    s.ui->ShowPauseMenu();
+    pressC();
+    s.ui->HidePauseMenu();
+    s.ui->ShowLevelFailAfter(2.0f, "Beware Fall from height", 1);
+    pressC();
+    EXPECT_EQ(camera.mode, VehicleCameraController::Mode::MouseOrbit);
 }
 
 TEST(HudLayers, NoContinueOfferOverTheCompletePanel) {
