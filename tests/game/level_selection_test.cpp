@@ -61,7 +61,7 @@ TEST_P(LevelSelectionRules, FollowTheModesNumberOfLevels) {
 INSTANTIATE_TEST_SUITE_P(
     LevelSelection, LevelSelectionRules,
     ::testing::Values(
-        // The spec's tables: 20 career levels, 40 parking levels.
+        // The full game's tables: 20 career levels, 40 parking levels.
         SelectionCase{"challange", 1, 20, false, 0, false, true},
         SelectionCase{"challange", 18, 20, false, 17, false, true},
         SelectionCase{"challange", 19, 20, false, 18, false, false},
