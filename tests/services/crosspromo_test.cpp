@@ -25,14 +25,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace trailbus {
@@ -116,22 +114,8 @@ protected:
 
     engine::World& world() { return run->world; }
 
-    // Runs frames until no request has been waiting for a while: the handlers are done. The
-    // deadline only turns a hang into a failure.
-    void Settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        int idleFrames = 0;
-        while (idleFrames < 90) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the handlers never settled";
-            run->Frames(1);
-            if (world().web().PendingCount() == 0) {
-                ++idleFrames;
-            } else {
-                idleFrames = 0;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
-    }
+    // The handlers are done once no request has been waiting for a while.
+    void Settle() { run->FramesUntilWebIdle(); }
 
     PromoWidgets Widgets(const std::string& name) {
         engine::GameObject& icon = world().CreateObject(name + "PromoImage");

@@ -3,11 +3,14 @@
 #include "engine/backends/headless/HeadlessLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine::testing {
@@ -36,6 +39,21 @@ public:
     void ExpectError(std::string part) { expectedErrors.push_back(std::move(part)); }
     void Frames(int count) { loop.RunFrames(count); }
     void Seconds(double seconds) { loop.RunSeconds(seconds); }
+    // Runs frames until no web request has been waiting for `idleFrames` frames in a row, letting
+    // the web worker run between frames. The deadline only turns a hang into a failure.
+    void FramesUntilWebIdle(int idleFrames = 90) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int idle = 0; idle < idleFrames;) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "web requests never settled";
+            Frames(1);
+            if (world.web().PendingCount() == 0) {
+                ++idle;
+            } else {
+                idle = 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    }
 
     // Declared first: the world's teardown may still log into them.
     std::vector<std::string> lines;
