@@ -108,7 +108,7 @@ SelfCrossPromotionHandler* CrossPromoPanels::FullScreenPromo() {
 
     // The backdrop is the close button: a tap beside the promotion closes it, as does its X.
     engine::GameObject& close = ui_.Panel("closeBtn", root, UiLayout::Fill(), kBackdrop);
-    close.AddComponent<engine::Button>().targetGraphic = close.GetComponent<engine::Image>();
+    close.AddComponent<engine::Button>();  // no face of its own: the backdrop is drawn flat
     ui_.Label("Close", close, UiLayout::At({1.0f, 0.0f}, {-30.0f, 30.0f}, {60.0f, 60.0f}), "X", 40.0f);
 
     engine::Image& icon =
@@ -144,6 +144,10 @@ MoreAppsHandler* CrossPromoPanels::MoreAppsPage(engine::GameObject& buttonParent
     engine::GameObject& content = ui_.Node("Content", viewport, top);
     scroll.content = content.GetComponent<engine::RectTransform>();
     list.content = scroll.content;
+    // The cards' gaps share the list's width, so the rows are centred.
+    const float listWidth = (listArea.anchorMax.x - listArea.anchorMin.x) * engine::Canvas::kReferenceSize.x;
+    list.spacing.x = (listWidth - static_cast<float>(list.columns) * list.itemSize.x) /
+                     static_cast<float>(list.columns + 1);
     engine::Button& back =
         ui_.Button("BackButton", page, UiLayout::At({0.5f, 1.0f}, {0.0f, -28.0f}, {260.0f, 64.0f}), "BACK");
     HideOnClick(back, {&page}, "CloseMoreApps");
