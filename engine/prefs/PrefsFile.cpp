@@ -1,31 +1,22 @@
 #include "engine/prefs/PrefsFile.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <bit>
 #include <cstdint>
 #include <ctime>
 #include <fstream>
-#include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
+
+#include "engine/prefs/PrefsFileReader.h"
+#include "engine/prefs/PrefsSchema.h"
 
 namespace engine {
 
 namespace {
 
-// Marks the file as ours, so that another program's database at the same path is set aside
-// rather than written into.
-constexpr std::int64_t kApplicationId = 0x54427066;
-constexpr std::int64_t kSchemaVersion = 1;
-// Written exactly as SQLite keeps it in sqlite_schema, so that the check below can compare text.
-constexpr std::string_view kCreateTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), "
-    "value NOT NULL) WITHOUT ROWID";
-// Type codes as stored in the file: never renumber them.
-constexpr std::int64_t kIntCode = 0;
-constexpr std::int64_t kFloatCode = 1;
-constexpr std::int64_t kStringCode = 2;
 // Long enough to wait out another process's commit, short enough not to hang the game.
 constexpr int kBusyTimeoutMs = 2000;
 // The first bytes of every SQLite database file.
@@ -34,17 +25,6 @@ constexpr std::string_view kHeader{"SQLite format 3\0", 16};
 // The file opened and read fine but is not a store this game wrote.
 sqlite::Status Damaged(std::string what) {
     return {SQLITE_CORRUPT, std::move(what)};
-}
-
-// True for a missing or empty file too: SQLite makes those a new database.
-bool StartsLikeADatabase(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored)) return true;  // SQLite reports the rest
-    std::ifstream in(file, std::ios::binary);
-    char header[16] = {};
-    in.read(header, sizeof header);
-    if (in.gcount() == 0) return true;
-    return in.gcount() == sizeof header && std::string_view(header, sizeof header) == kHeader;
 }
 
 // Renames the file and its -wal/-shm companions to `<file>.corrupt-<unix time>[-n]`, keeping the
@@ -75,28 +55,99 @@ bool MoveAside(const std::filesystem::path& file, std::filesystem::path& aside, 
     return true;
 }
 
+// "; dropped 2 that did not match their type: a, b" and the like, or "" when nothing was lost.
+std::string LossNote(const PrefsFileContents& contents) {
+    constexpr std::size_t kNamed = 10;
+    std::string note;
+    if (!contents.dropped.empty()) {
+        note = fmt::format("; dropped {} that did not match their type: ", contents.dropped.size());
+        for (std::size_t i = 0; i < contents.dropped.size() && i < kNamed; ++i)
+            note += (i == 0 ? "" : ", ") + contents.dropped[i];
+        if (contents.dropped.size() > kNamed)
+            note += fmt::format(" and {} more", contents.dropped.size() - kNamed);
+    }
+    if (contents.status.Ok() && !contents.complete) note += "; the rest of the file could not be read";
+    return note;
+}
+
 }  // namespace
+
+bool PrefsFile::StartsLikeADatabase(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) return true;  // SQLite reports the rest
+    std::ifstream in(file, std::ios::binary);
+    char header[16] = {};
+    in.read(header, sizeof header);
+    if (in.gcount() == 0) return true;
+    return in.gcount() == sizeof header && std::string_view(header, sizeof header) == kHeader;
+}
 
 std::unique_ptr<PrefsFile> PrefsFile::Open(const std::filesystem::path& file, Log& log, PrefsValues& values) {
     sqlite::Status status;
     if (auto prefs = TryOpen(file, values, status)) return prefs;
-    if (status.MeansDamagedFile()) {
-        std::filesystem::path aside;
-        std::string moveError;
-        if (!MoveAside(file, aside, moveError)) {
+    if (status.MeansDamagedFile()) return Replace(file, status, log, values);
+
+    // The file may still be readable where it cannot be written (a read-only data folder, a file
+    // the player does not own): the progress in it is the player's, so it is loaded all the same.
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored)) {
+        PrefsFileContents contents = PrefsFileReader::Read(file);
+        if (contents.status.Ok()) {
+            values = std::move(contents.values);
             log.Errorf(
-                "prefs: store '{}' is damaged ({}) and could not be moved aside ({}); settings will be "
-                "kept in memory only",
-                file.string(), status.message, moveError);
+                "prefs: cannot write store '{}' ({}); its {} values are loaded, but changes cannot be kept "
+                "after the game closes{}",
+                file.string(), status.message, values.size(), LossNote(contents));
             return nullptr;
         }
-        log.Errorf("prefs: store '{}' is damaged ({}); moved it to '{}' and starting from defaults",
-                   file.string(), status.message, aside.string());
-        if (auto prefs = TryOpen(file, values, status)) return prefs;
     }
     log.Errorf("prefs: cannot use store '{}' ({}); settings will be kept in memory only", file.string(),
                status.message);
     return nullptr;
+}
+
+std::unique_ptr<PrefsFile> PrefsFile::Replace(const std::filesystem::path& file, const sqlite::Status& damage,
+                                              Log& log, PrefsValues& values) {
+    std::filesystem::path aside;
+    std::string moveError;
+    if (!MoveAside(file, aside, moveError)) {
+        PrefsFileContents contents = PrefsFileReader::Read(file);
+        values = std::move(contents.values);
+        log.Errorf(
+            "prefs: store '{}' is damaged ({}) and could not be moved aside ({}); its {} readable values "
+            "are loaded, but settings will be kept in memory only{}",
+            file.string(), damage.message, moveError, values.size(), LossNote(contents));
+        return nullptr;
+    }
+    sqlite::Status status;
+    std::unique_ptr<PrefsFile> prefs = TryOpen(file, values, status);
+    if (!prefs) {
+        log.Errorf(
+            "prefs: store '{}' is damaged ({}); moved it to '{}', but cannot start a new one ({}); settings "
+            "will be kept in memory only",
+            file.string(), damage.message, aside.string(), status.message);
+        return nullptr;
+    }
+    PrefsFileContents contents = PrefsFileReader::Read(aside);
+    if (contents.values.empty()) {
+        log.Errorf("prefs: store '{}' is damaged ({}); moved it to '{}' and starting from defaults{}",
+                   file.string(), damage.message, aside.string(), LossNote(contents));
+        return prefs;
+    }
+    if (!prefs->PutAll(contents.values)) {
+        values = std::move(contents.values);
+        log.Errorf(
+            "prefs: store '{}' is damaged ({}); moved it to '{}', but cannot write its {} readable values "
+            "into a new one ({}); settings will be kept in memory only",
+            file.string(), damage.message, aside.string(), values.size(), prefs->Error());
+        return nullptr;
+    }
+    values = std::move(contents.values);
+    log.Errorf(
+        "prefs: store '{}' is damaged ({}); moved it to '{}' and carried its {} readable values into "
+        "a new one{}",
+        file.string(), damage.message, aside.string(), values.size(), LossNote(contents));
+    return prefs;
 }
 
 std::unique_ptr<PrefsFile> PrefsFile::TryOpen(const std::filesystem::path& file, PrefsValues& values,
@@ -120,6 +171,7 @@ sqlite::Status PrefsFile::Setup(const std::filesystem::path& file, PrefsValues& 
     sqlite::Status status;
     db_ = sqlite::Database::Open(file, status);
     if (!status.Ok()) return status;
+    if (db_.IsReadOnly()) return {SQLITE_READONLY, "it is read only"};
     db_.SetBusyTimeout(kBusyTimeoutMs);
 
     std::string text;
@@ -165,78 +217,48 @@ sqlite::Status PrefsFile::Setup(const std::filesystem::path& file, PrefsValues& 
 }
 
 sqlite::Status PrefsFile::CheckSchema(bool createIfNew) {
-    std::int64_t applicationId = 0, version = 0, objects = 0;
-    std::string tableSql;
-    sqlite::Status status = db_.QueryInt("PRAGMA application_id", applicationId);
-    if (status.Ok()) status = db_.QueryInt("PRAGMA user_version", version);
-    if (status.Ok()) status = db_.QueryInt("SELECT count(*) FROM sqlite_schema", objects);
-    if (status.Ok()) {
-        status =
-            db_.QueryText("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", tableSql);
-    }
-    if (!status.Ok()) return status;
-
-    if (applicationId == 0 && version == 0 && objects == 0) {  // a new, empty file
-        if (!createIfNew) return {};
-        if (status = db_.Execute(kCreateTable); !status.Ok()) return status;
-        // Pragmas take no parameters; these are the constants above, never outside input.
-        status = db_.Execute("PRAGMA application_id = " + std::to_string(kApplicationId));
-        if (status.Ok()) status = db_.Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
-        return status;
-    }
-    if (applicationId != kApplicationId) return Damaged("not a prefs store");
-    if (version != kSchemaVersion) return Damaged("unknown store version " + std::to_string(version));
-    if (tableSql != kCreateTable) return Damaged("unexpected prefs table");
-    return {};
+    bool isEmpty = false;
+    sqlite::Status status = PrefsSchema::Check(db_, isEmpty);
+    if (!status.Ok() || !isEmpty || !createIfNew) return status;
+    if (status = db_.Execute(PrefsSchema::kCreateTable); !status.Ok()) return status;
+    // Pragmas take no parameters; these are the constants of the schema, never outside input.
+    status = db_.Execute("PRAGMA application_id = " + std::to_string(PrefsSchema::kApplicationId));
+    if (status.Ok()) status = db_.Execute("PRAGMA user_version = " + std::to_string(PrefsSchema::kVersion));
+    return status;
 }
 
 sqlite::Status PrefsFile::Load(PrefsValues& values) {
     sqlite::Status status;
-    sqlite::Statement rows = db_.Prepare("SELECT key, type, value FROM prefs", status);
+    sqlite::Statement rows = db_.Prepare(PrefsSchema::kSelectAll, status);
     if (!status.Ok()) return status;
     while (rows.Step()) {
-        const std::int64_t code = rows.ColumnInt(1);
-        const int storage = rows.ColumnType(2);
-        const std::int64_t number = rows.ColumnInt(2);
-        PrefsStore::Value value{};
-        if (code == kIntCode && storage == SQLITE_INTEGER && number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max()) {
-            value.type = PrefsStore::Type::Int;
-            value.intValue = static_cast<int>(number);
-        } else if (code == kFloatCode && storage == SQLITE_INTEGER && number >= 0 &&
-                   number <= std::numeric_limits<std::uint32_t>::max()) {
-            value.type = PrefsStore::Type::Float;
-            value.floatValue = std::bit_cast<float>(static_cast<std::uint32_t>(number));
-        } else if (code == kStringCode && storage == SQLITE_TEXT) {
-            value.type = PrefsStore::Type::String;
-            value.stringValue = rows.ColumnText(2);
-        } else {
-            return Damaged("a value that does not match its type");
-        }
-        if (rows.ColumnType(0) != SQLITE_TEXT) return Damaged("a key that is not text");
-        values.insert_or_assign(std::string(rows.ColumnText(0)), std::move(value));
+        std::optional<PrefsStore::Value> value = PrefsSchema::Decode(rows);
+        // The file is set aside as it is, and its readable rows carried into a new one (see Replace).
+        if (!value) return Damaged("a value that does not match its type");
+        values.insert_or_assign(std::string(rows.ColumnText(0)), std::move(*value));
     }
     return rows.LastStatus();
 }
 
 bool PrefsFile::Put(std::string_view key, const PrefsStore::Value& value) {
     put_.Bind(1, key);
-    switch (value.type) {
-        case PrefsStore::Type::Int:
-            put_.Bind(2, kIntCode);
-            put_.Bind(3, static_cast<std::int64_t>(value.intValue));
-            break;
-        case PrefsStore::Type::Float:
-            // The bit pattern, so every float (negative zero, NaN payloads) reads back exactly.
-            put_.Bind(2, kFloatCode);
-            put_.Bind(3, static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(value.floatValue)));
-            break;
-        case PrefsStore::Type::String:
-            put_.Bind(2, kStringCode);
-            put_.Bind(3, value.stringValue);
-            break;
-    }
+    PrefsSchema::Bind(put_, 2, value);
     return Commit(put_);
+}
+
+bool PrefsFile::PutAll(const PrefsValues& values) {
+    sqlite::Status status = begin_.Run();
+    for (auto entry = values.begin(); status.Ok() && entry != values.end(); ++entry) {
+        put_.Bind(1, entry->first);
+        PrefsSchema::Bind(put_, 2, entry->second);
+        status = put_.Run();
+    }
+    if (status.Ok()) status = commit_.Run();
+    if (status.Ok()) return true;
+    put_.Reset();
+    if (db_.InTransaction()) rollback_.Run();
+    error_ = status.message;
+    return false;
 }
 
 bool PrefsFile::Erase(std::string_view key) {

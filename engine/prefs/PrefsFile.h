@@ -21,9 +21,15 @@ using PrefsValues = std::map<std::string, PrefsStore::Value, std::less<>>;
 class PrefsFile {
 public:
     // Opens `file` (creating it if missing) and reads every stored value into `values`. A damaged
-    // file is moved aside to `<file>.corrupt-<unix time>` and a fresh one started. Every problem is
-    // logged here; a null result means the store has to live in memory.
+    // file is moved aside to `<file>.corrupt-<unix time>` and a new one started with every row of it
+    // that can still be read. A file that can be read but not written is loaded read only. Every
+    // problem is logged here, once; a null result means the store has to live in memory, with
+    // whatever could be read already in `values`.
     static std::unique_ptr<PrefsFile> Open(const std::filesystem::path& file, Log& log, PrefsValues& values);
+
+    // Whether the file starts with SQLite's header; true for a missing or empty file too, which SQLite
+    // makes a new database.
+    static bool StartsLikeADatabase(const std::filesystem::path& file);
 
     // Each returns false when the write did not reach the disk; Error() then says why.
     bool Put(std::string_view key, const PrefsStore::Value& value);
@@ -38,10 +44,15 @@ private:
     // One go at opening; on failure the connection is closed again before this returns.
     static std::unique_ptr<PrefsFile> TryOpen(const std::filesystem::path& file, PrefsValues& values,
                                               sqlite::Status& status);
+    // Sets a damaged file aside and starts a new one holding its readable rows.
+    static std::unique_ptr<PrefsFile> Replace(const std::filesystem::path& file, const sqlite::Status& damage,
+                                              Log& log, PrefsValues& values);
     sqlite::Status Setup(const std::filesystem::path& file, PrefsValues& values);
     sqlite::Status CheckSchema(bool createIfNew);
     sqlite::Status Load(PrefsValues& values);
     bool Commit(sqlite::Statement& change);
+    // Every value in one transaction: all of them reach the disk or none.
+    bool PutAll(const PrefsValues& values);
 
     std::filesystem::path path_;
     std::string error_;

@@ -16,6 +16,25 @@ Status MakeStatus(sqlite3* db, int code) {
     return {code, std::move(message)};
 }
 
+// "file:" and the absolute path with every byte but the unreserved ones and '/' percent-encoded,
+// so that no '?', '#' or '%' in a folder name is read as part of the URI.
+std::string FileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (unsigned char c : std::filesystem::absolute(file).string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri;
+}
+
 }  // namespace
 
 bool Status::MeansDamagedFile() const {
@@ -94,10 +113,23 @@ std::string_view Statement::ColumnText(int column) const {
 
 // --- Database ----------------------------------------------------------------------------------
 
-Database Database::Open(const std::filesystem::path& file, Status& status) {
+Database Database::Open(const std::filesystem::path& file, Status& status, Mode mode) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    int flags = SQLITE_OPEN_NOMUTEX;
+    std::string name = file.string();
+    switch (mode) {
+        case Mode::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        case Mode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case Mode::Immutable:
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            name = FileUri(file) + "?immutable=1";
+            break;
+    }
+    const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (code != SQLITE_OK) {
         status = MakeStatus(db, code);
         sqlite3_close(db);  // a handle comes back even when the open fails
@@ -177,6 +209,10 @@ Statement Database::Prepare(std::string_view sql, Status& status) {
 
 bool Database::InTransaction() const {
     return db_ != nullptr && sqlite3_get_autocommit(db_) == 0;
+}
+
+bool Database::IsReadOnly() const {
+    return db_ != nullptr && sqlite3_db_readonly(db_, "main") == 1;
 }
 
 }  // namespace engine::sqlite

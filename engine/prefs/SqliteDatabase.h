@@ -60,9 +60,17 @@ private:
 
 class Database {
 public:
-    // Opens for reading and writing, creating the file if missing. The file's bytes are not read
-    // until the first statement, so a damaged file shows up there rather than here.
-    static Database Open(const std::filesystem::path& file, Status& status);
+    enum class Mode {
+        ReadWrite,  // creating the file if missing
+        ReadOnly,   // the file and its -wal are never written
+        // Read only, and the file is taken not to change while open: no locks, no -wal or -shm
+        // file. Only for a file whose -wal file is absent or empty.
+        Immutable,
+    };
+
+    // The file's bytes are not read until the first statement, so a damaged file shows up there
+    // rather than here.
+    static Database Open(const std::filesystem::path& file, Status& status, Mode mode = Mode::ReadWrite);
 
     Database() = default;
     Database(Database&& other) noexcept;
@@ -88,6 +96,9 @@ public:
     Statement Prepare(std::string_view sql, Status& status);
 
     bool InTransaction() const;
+    // True when SQLite could open the file for reading only, as it does without a word when the
+    // file may not be written.
+    bool IsReadOnly() const;
 
 private:
     explicit Database(sqlite3* db) : db_(db) {}

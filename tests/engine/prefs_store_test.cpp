@@ -2,6 +2,7 @@
 
 #include "support/TempFolder.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -448,10 +450,19 @@ TEST(PrefsStoreCrashTest, KilledWriterLosesNoReportedWrite) {
 
 // --- Damaged files -----------------------------------------------------------------------------
 
+// What of the 300 values of MakeStoreWithValues a damaged file still gives.
+enum class Rescued {
+    None,
+    All,
+    AllButKey7,  // key/7 was given another type code
+    Some,        // whatever lies before the broken pages
+};
+
 struct Damage {
     const char* name;
     void (*make)(const fs::path& file);
     bool withWal;  // a -wal file lies next to it and must go along
+    Rescued rescued;
 };
 
 std::string Garbage(std::size_t size, unsigned seed) {
@@ -461,11 +472,31 @@ std::string Garbage(std::size_t size, unsigned seed) {
     return bytes;
 }
 
+constexpr int kStoredValues = 300;
+
+std::string StoredKey(int i) {
+    return fmt::format("key/{}", i);
+}
+std::string StoredString(int i) {
+    return fmt::format("{:v<40}", i);
+}
+
 void MakeStoreWithValues(const fs::path& file) {
     Log log;
     auto store = PrefsStore::Open(file, log);
-    for (int i = 0; i < 300; ++i) store->SetString(fmt::format("key/{}", i), std::string(40, 'v'));
+    for (int i = 0; i < kStoredValues; ++i) store->SetString(StoredKey(i), StoredString(i));
 }
+
+// A store of MakeStoreWithValues, then `sql` run on it by another program.
+template <const char* sql>
+void AddToStore(const fs::path& file) {
+    MakeStoreWithValues(file);
+    QueryFile(file, sql);
+}
+
+constexpr char kAddTrigger[] = "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END";
+constexpr char kAddView[] = "CREATE VIEW everything AS SELECT * FROM prefs";
+constexpr char kAddIndex[] = "CREATE INDEX by_value ON prefs (value)";
 
 const Damage kDamages[] = {
     {"garbage bytes",
@@ -475,25 +506,25 @@ const Damage kDamages[] = {
          wal += "-wal";
          WriteBytes(wal, Garbage(4096, 2));
      },
-     true},
+     true, Rescued::None},
     {"another program's database",
      [](const fs::path& file) {
          QueryFile(file,
                    "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
      },
-     false},
+     false, Rescued::None},
     {"prefs table of another shape",
      [](const fs::path& file) {
          MakeStoreWithValues(file);
          QueryFile(file, "ALTER TABLE prefs ADD COLUMN extra TEXT");
      },
-     false},
+     false, Rescued::All},
     {"value that does not match its type",
      [](const fs::path& file) {
          MakeStoreWithValues(file);
          QueryFile(file, "UPDATE prefs SET type = 0 WHERE key = 'key/7'");
      },
-     false},
+     false, Rescued::AllButKey7},
     {"value that does not match its type, still in the -wal file",
      [](const fs::path& file) {
          MakeStoreWithValues(file);
@@ -505,7 +536,7 @@ const Damage kDamages[] = {
              SQLITE_OK);
          sqlite3_close(db);
      },
-     true},
+     true, Rescued::AllButKey7},
     {"broken table pages",
      [](const fs::path& file) {
          MakeStoreWithValues(file);  // closed, so everything is in the main file
@@ -514,10 +545,25 @@ const Damage kDamages[] = {
          std::fill(bytes.begin() + 4096, bytes.begin() + 3 * 4096, '\xa5');
          WriteBytes(file, bytes);
      },
-     false},
+     false, Rescued::Some},
+    // Each would run or change what a write does while the write reports success.
+    {"trigger added", AddToStore<kAddTrigger>, false, Rescued::All},
+    {"view added", AddToStore<kAddView>, false, Rescued::All},
+    {"index added", AddToStore<kAddIndex>, false, Rescued::All},
 };
 
-TEST(PrefsStoreDamageTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
+// The values a damaged store should have been carried into a new one with.
+Listing RescuedValues(Rescued rescued, const PrefsStore& found) {
+    std::map<std::string, Value> values;
+    for (int i = 0; i < kStoredValues; ++i) {
+        bool kept = rescued == Rescued::All || (rescued == Rescued::AllButKey7 && i != 7) ||
+                    (rescued == Rescued::Some && found.HasKey(StoredKey(i)));
+        if (kept) values.emplace(StoredKey(i), String(StoredString(i)));
+    }
+    return List(values);
+}
+
+TEST(PrefsStoreDamageTest, DamagedFileIsSetAsideAndItsReadableValuesCarriedIntoANewOne) {
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
         TempFolder folder;
@@ -530,10 +576,14 @@ TEST(PrefsStoreDamageTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         const std::string walBytes = damage.withWal ? ReadBytes(wal) : "";
 
         auto store = PrefsStore::Open(file, log.log);
-        EXPECT_TRUE(store->Entries().empty());
+        const Listing rescued = RescuedValues(damage.rescued, *store);
+        EXPECT_EQ(List(*store), rescued);
         EXPECT_TRUE(store->Durable());
+        if (damage.rescued == Rescued::Some) {
+            EXPECT_LT(rescued.size(), static_cast<size_t>(kStoredValues));
+        }
 
-        // The damaged file now lies next to the new one as prefs.db.corrupt-<unix time>.
+        // The damaged file now lies next to the new one as prefs.db.corrupt-<unix time>, unchanged.
         std::vector<fs::path> aside;
         for (const auto& entry : fs::directory_iterator(folder.Path())) {
             const std::string name = entry.path().filename().string();
@@ -554,10 +604,19 @@ TEST(PrefsStoreDamageTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         ASSERT_EQ(log.errors.size(), 1u);
         EXPECT_NE(log.errors[0].find(file.string()), std::string::npos) << log.errors[0];
         EXPECT_NE(log.errors[0].find(aside[0].string()), std::string::npos) << log.errors[0];
+        if (damage.rescued == Rescued::AllButKey7) {
+            EXPECT_NE(log.errors[0].find("carried its 299 readable values into a new one; dropped 1 that did "
+                                         "not match their type: key/7"),
+                      std::string::npos)
+                << log.errors[0];
+        }
 
+        // What was carried over is in the new file, and so is every write after it.
         store->SetInt("after", 1);
         store = PrefsStore::Open(file, log.log);
-        EXPECT_EQ(List(*store), List({{"after", Int(1)}}));
+        Listing expected = rescued;
+        expected.insert(expected.begin(), {"after", Describe(Int(1))});
+        EXPECT_EQ(List(*store), expected);
         EXPECT_EQ(log.errors.size(), 1u);
     }
 }
@@ -656,6 +715,101 @@ TEST_F(PrefsStoreTest, DiskFullMidSessionIsReportedOnceAndTheFileKeepsEarlierWri
     EXPECT_LT(kept, kWrites);
     for (int i = 0; i < kept; ++i) EXPECT_EQ(store->GetString(key(i)), big(i)) << i;
     EXPECT_EQ(QueryFile(File(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+}
+
+// --- Folders that can be read but not written ---------------------------------------------------
+
+// What a store opened in a child process showed, as text the child can send back.
+struct ChildReport {
+    bool ran = false;     // false when the child could not give up root, and the test is skipped
+    std::string written;  // lines "durable 0", "value <key> = <description>", "error <line>"
+};
+
+// Runs `body` in a child process that the file system refuses writes the way it refuses a player:
+// as nobody when the tests run as root, whom permission bits do not stop. No test macros in there.
+ChildReport RunUnprivileged(const std::function<std::string()>& body) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(77);
+        const std::string report = body();
+        const bool sent =
+            write(pipeFds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        _exit(sent ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    ChildReport report;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        report.written.append(buffer, got);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    report.ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 77)) {
+        EXPECT_TRUE(report.ran) << "child status " << status;
+    }
+    return report;
+}
+
+// Opens the store, sets a value, and tells what it showed.
+std::string OpenAndReport(const fs::path& file) {
+    CapturedLog log;
+    auto store = PrefsStore::Open(file, log.log);
+    store->SetInt("set.while.read.only", 1);
+    std::string report = fmt::format("durable {}\n", store->Durable() ? 1 : 0);
+    for (const auto& [key, description] : List(*store))
+        report += fmt::format("value {} = {}\n", key, description);
+    for (const std::string& error : log.errors) report += "error " + error + "\n";
+    return report;
+}
+
+TEST(PrefsStoreReadOnlyTest, AStoreInAFolderThatCannotBeWrittenIsLoadedAndSaysChangesCannotBeKept) {
+    for (bool stillOpen : {false, true}) {
+        SCOPED_TRACE(stillOpen ? "another game has the store open" : "the store was closed");
+        TempFolder folder;
+        const fs::path data = folder.Path() / "data";
+        fs::create_directories(data);
+        const fs::path file = data / "prefs.db";
+        CapturedLog log;
+        auto store = PrefsStore::Open(file, log.log);
+        store->SetInt("COINSEARNED", 1200);
+        store->SetString("Mode", "parking");
+        if (!stillOpen) store.reset();
+        fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        fs::path wal = file;
+        wal += "-wal";
+        const std::string bytes = ReadBytes(file) + "|" + ReadBytes(wal);
+
+        ChildReport report = RunUnprivileged([&file] { return OpenAndReport(file); });
+        fs::permissions(data, fs::perms::owner_all);
+        EXPECT_TRUE(ReadBytes(file) + "|" + ReadBytes(wal) == bytes) << "the child wrote to the store";
+        if (!report.ran) GTEST_SKIP() << "cannot give up root to try a folder that refuses writes";
+
+        const std::string error = "error prefs: cannot write store '" + file.string() + "' (";
+        const std::string kept =
+            "); its 2 values are loaded, but changes cannot be kept after the game closes\n";
+        const size_t errorAt = report.written.find(error);
+        ASSERT_NE(errorAt, std::string::npos) << report.written;
+        EXPECT_EQ(report.written.substr(0, errorAt),
+                  "durable 0\n"
+                  "value COINSEARNED = int 1200\n"
+                  "value Mode = string \"parking\"\n"
+                  "value set.while.read.only = int 1\n");
+        EXPECT_TRUE(report.written.ends_with(kept)) << report.written;
+        EXPECT_EQ(std::count(report.written.begin(), report.written.end(), '\n'), 5) << "one error, once";
+
+        store = PrefsStore::Open(file, log.log);
+        EXPECT_FALSE(store->HasKey("set.while.read.only"));
+        EXPECT_EQ(store->GetInt("COINSEARNED"), 1200);
+        EXPECT_TRUE(log.errors.empty());
+    }
 }
 
 }  // namespace
