@@ -11,6 +11,7 @@
 #include "engine/core/EscapedText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/prefs/PrefsStore.h"
 
 #include <memory>
 #include <optional>
@@ -68,6 +69,18 @@ int RunTrailbus(const std::vector<std::string>& args, std::ostream& out, std::os
             return kBadUsage;
         }
         dataFolder = temporary->path();
+    }
+
+    // Opening either over the progress store would truncate or write into it.
+    const std::filesystem::path prefsFile = GameApp::PrefsFileIn(dataFolder);
+    for (const auto& [option, path] :
+         {std::pair{"--log", options->logPath}, std::pair{"--events", options->eventsPath}}) {
+        if (path && engine::PrefsStore::IsStoreFile(prefsFile, *path)) {
+            err << "trailbus: " << option << " " << engine::EscapeUnprintable(path->string())
+                << " would write over the progress store " << engine::EscapeUnprintable(prefsFile.string())
+                << "; choose another file\n";
+            return kBadUsage;
+        }
     }
 
     engine::Log log;

@@ -17,7 +17,7 @@ namespace app {
 
 GameApp::GameApp(engine::Log& log, const CommandLine& options, const std::filesystem::path& dataFolder,
                  const SceneRegistration& registerScenes)
-    : prefs_(engine::PrefsStore::Open(dataFolder / "prefs.sqlite3", log)),
+    : prefs_(engine::PrefsStore::Open(PrefsFileIn(dataFolder), log)),
       world_(std::make_unique<engine::World>(log, *prefs_, options.seed)),
       context_(std::make_unique<trailbus::GameContext::Scope>(*world_)) {
     world_->device().persistentDataPath = dataFolder;

@@ -32,6 +32,11 @@ public:
 
     engine::World& world() { return *world_; }
 
+    // Where the progress store lives in a data folder.
+    static std::filesystem::path PrefsFileIn(const std::filesystem::path& dataFolder) {
+        return dataFolder / "prefs.sqlite3";
+    }
+
     // Loads scene 0, or the first built scene while the earlier ones are not built yet, then plays
     // `frames` headless frames.
     void RunHeadless(int frames);

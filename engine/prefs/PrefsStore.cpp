@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <system_error>
 
 #include "engine/prefs/PrefsFile.h"
 
@@ -20,6 +21,21 @@ bool SameValue(const PrefsStore::Value& a, const PrefsStore::Value& b) {
             return a.stringValue == b.stringValue;
     }
     return false;
+}
+
+// The absolute path with every symbolic link and ".." resolved, a link to a file that does not exist
+// yet included (opening it would create the file it points at).
+std::filesystem::path ResolvedPath(std::filesystem::path path) {
+    constexpr int kLinksFollowed = 40;
+    std::error_code error;
+    path = std::filesystem::absolute(path, error);
+    for (int i = 0; i < kLinksFollowed && std::filesystem::is_symlink(path, error); ++i) {
+        std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : resolved;
 }
 
 }  // namespace
@@ -120,6 +136,18 @@ std::vector<std::pair<std::string, PrefsStore::Value>> PrefsStore::Entries() con
 
 bool PrefsStore::Durable() const {
     return file_ != nullptr;
+}
+
+bool PrefsStore::IsStoreFile(const std::filesystem::path& file, const std::filesystem::path& path) {
+    const std::filesystem::path target = ResolvedPath(path);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path own = file;
+        own += suffix;
+        if (ResolvedPath(own) == target) return true;
+        std::error_code error;
+        if (std::filesystem::equivalent(own, path, error) && !error) return true;
+    }
+    return false;
 }
 
 void PrefsStore::FallBackToMemory() {

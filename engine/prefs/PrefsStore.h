@@ -59,6 +59,10 @@ public:
 
     bool Durable() const;  // false once the store fell back to memory
 
+    // Whether `path` is the store `file` or one of the files SQLite keeps beside it (-wal, -shm,
+    // -journal), however it is reached: through symbolic links, "..", or another hard link.
+    static bool IsStoreFile(const std::filesystem::path& file, const std::filesystem::path& path);
+
 private:
     explicit PrefsStore(Log& log);
 

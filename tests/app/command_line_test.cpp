@@ -253,6 +253,41 @@ TEST_F(TrailbusRun, HeadlessWithoutScriptLoadsSceneZeroAndKeepsProgressInTheData
               std::string::npos);
 }
 
+TEST_F(TrailbusRun, TheLogAndTheEventsAreNeverWrittenOverTheProgressStore) {
+    const fs::path data = folder->path() / "data";
+    fs::create_directories(data);
+    const fs::path store = data / "prefs.sqlite3";
+    {
+        engine::Log log;
+        engine::PrefsStore::Open(store, log)->SetInt("COINSEARNED", 1200);
+    }
+    fs::create_symlink(store, folder->path() / "link-to-store");
+    fs::create_symlink(data / "prefs.sqlite3-wal", folder->path() / "link-to-wal-not-there-yet");
+    fs::create_hard_link(store, folder->path() / "hard-link-to-store");
+    const std::vector<fs::path> paths = {
+        store,
+        data / "prefs.sqlite3-wal",
+        data / "prefs.sqlite3-shm",
+        data / ".." / "data" / "." / "prefs.sqlite3",
+        folder->path() / "link-to-store",
+        folder->path() / "link-to-wal-not-there-yet",
+        folder->path() / "hard-link-to-store",
+    };
+    for (const fs::path& path : paths) {
+        for (const char* option : {"--log", "--events"}) {
+            EXPECT_EQ(
+                Run({"--headless", "--frames", "1", "--data-dir", data.string(), option, path.string()}), 2)
+                << option << " " << path;
+            EXPECT_EQ(err.str(), fmt::format("trailbus: {} {} would write over the progress store {}; choose "
+                                             "another file\n",
+                                             option, path.string(), store.string()));
+        }
+    }
+    EXPECT_FALSE(fs::exists(data / "prefs.sqlite3-wal"));
+    engine::Log log;
+    EXPECT_EQ(engine::PrefsStore::Open(store, log)->GetInt("COINSEARNED"), 1200);
+}
+
 TEST_F(TrailbusRun, AStoredValueCannotForgeALogLineOrReachTheTerminalRaw) {
     fs::path data = folder->path() / "data";
     fs::create_directories(data);
