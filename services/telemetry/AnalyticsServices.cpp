@@ -16,7 +16,7 @@ void AnalyticsServices::Awake() {
     TB_CHECK(Instance == nullptr, "AnalyticsServices is created once, by the app at start-up");
     Instance = this;
     world().DontDestroyOnLoad(gameObject());
-    eventLog_ = std::make_unique<EventLog>(world().time());
+    eventLog_ = std::make_unique<EventLog>(world().time(), world().log());
     if (!config.eventsFile.empty() && !eventLog_->OpenFile(config.eventsFile)) {
         world().log().Errorf(
             "Cannot append analytics events to {} ({}); they are kept in memory only. "

@@ -1,8 +1,11 @@
 #include "services/telemetry/EventLog.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace trailbus {
 
@@ -39,6 +42,7 @@ void AppendJson(std::string& out, const Json& value) {
 }  // namespace
 
 bool EventLog::OpenFile(const std::filesystem::path& path) {
+    path_ = path;
     file_.open(path, std::ios::out | std::ios::app);
     return file_.is_open();
 }
@@ -46,7 +50,17 @@ bool EventLog::OpenFile(const std::filesystem::path& path) {
 void EventLog::Write(std::string_view service, std::string_view event, nlohmann::ordered_json params) {
     EventRecord record{time_.frameCount(), std::round(time_.time() * 1000.0) / 1000.0, std::string(service),
                        std::string(event), std::move(params)};
-    if (file_.is_open()) file_ << ToJsonLine(record) << std::endl;
+    if (file_.is_open()) {
+        errno = 0;
+        file_ << ToJsonLine(record) << std::endl;
+        // Writing on after a failed line would leave half a line in the middle of the file.
+        if (!file_) {
+            log_.Errorf(
+                "Cannot write analytics events to {} ({}); from \"{}\" on they are kept in memory only.",
+                path_.string(), errno != 0 ? std::strerror(errno) : "write failed", record.event);
+            file_.close();
+        }
+    }
     records_.push_back(std::move(record));
 }
 

@@ -9,18 +9,20 @@
 #include <vector>
 
 namespace engine {
+class Log;
 class Time;
-}
+}  // namespace engine
 
 namespace trailbus {
 
 // Every call the analytics clients receive, in call order: kept in memory for tools and tests, and
 // appended to a file of JSON lines when one is open, each line flushed as it is written so that a
-// crash keeps everything written before it.
+// crash keeps everything written before it. A line that cannot be written (a full disk) is reported
+// once, and the file is closed: the records from then on stay in memory only.
 class EventLog {
 public:
-    // `time` stamps each record and must outlive the log.
-    explicit EventLog(const engine::Time& time) : time_(time) {}
+    // `time` stamps each record; `log` hears of a failed write. Both must outlive the event log.
+    EventLog(const engine::Time& time, engine::Log& log) : time_(time), log_(log) {}
 
     // Appends to the file, creating it if needed; false when it cannot be opened for writing, and
     // the records then stay in memory only.
@@ -39,7 +41,9 @@ public:
 
 private:
     const engine::Time& time_;
+    engine::Log& log_;
     std::vector<EventRecord> records_;
+    std::filesystem::path path_;
     std::ofstream file_;
 };
 

@@ -644,5 +644,22 @@ TEST(TelemetryEventLog, AFileThatCannotBeOpenedLeavesTheRecordsInMemory) {
     EXPECT_NE(w.errors[0].find("--events"), std::string::npos);
 }
 
+TEST(TelemetryEventLog, AFullDiskIsReportedOnceAndTheRecordsGoOnInMemory) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand in for a full disk";
+    engine::testing::TestWorld w;
+    w.ExpectError("Cannot write analytics events to /dev/full (No space left on device)");
+    auto& services = w.world.CreateObject("AnalyticsServices").AddComponent<AnalyticsServices>();
+    services.config.eventsFile = "/dev/full";
+    w.world.CreateObject("firebasecall").AddComponent<firebasecall>();
+    w.Frames(2);
+    for (int i = 0; i < 3; ++i) GameAnalyticsEvents::Initialize();
+    EXPECT_THAT(w.errors, ElementsAre("Cannot write analytics events to /dev/full (No space left on device); "
+                                      "from \"set_analytics_collection\" on they are kept in memory only."));
+    EXPECT_TRUE(services.eventLog().Contains("set_analytics_collection", "firebase"));
+    EXPECT_EQ(std::count_if(services.eventLog().records().begin(), services.eventLog().records().end(),
+                            [](const EventRecord& record) { return record.event == "initialize"; }),
+              3);
+}
+
 }  // namespace
 }  // namespace trailbus
