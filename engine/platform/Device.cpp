@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cerrno>
+#include <thread>
 
 extern char** environ;
 
@@ -36,9 +38,12 @@ void Device::OpenURL(std::string_view url) {
         log_.Errorf("Could not open '{}': xdg-open is not available", url);
         return;
     }
-    // xdg-open hands the address to the browser and exits; reap it so no zombie is left.
-    int status = 0;
-    waitpid(child, &status, 0);
+    // xdg-open can take seconds, or wait for the browser it starts; the frame must not wait with it.
+    // A thread of its own reaps it when it exits, so no zombie is left behind.
+    std::thread([child] {
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 void Device::ShowToast(std::string_view text) {

@@ -31,6 +31,7 @@ public:
 
     // Opens a web address in the browser, started directly without a shell so that no part of the
     // address is interpreted. Only http, https and market-style app store addresses are opened.
+    // Returns at once: the opener runs on its own and is reaped off the main thread.
     void OpenURL(std::string_view url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 

@@ -1,3 +1,4 @@
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 #include "engine/core/EscapedText.h"
@@ -6,8 +7,16 @@
 #include "engine/platform/Random.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <thread>
 
 namespace engine::testing {
 namespace {
@@ -92,6 +101,57 @@ TEST(DeviceTest, OnlyWebAndStoreAddressesAreOpened) {
     EXPECT_THAT(device.openedUrls(),
                 ElementsAre("https://example.invalid/privacy", "market://details?id=game"));
     EXPECT_EQ(w.errors.size(), 3u);
+}
+
+// Children of this process that exited and were not reaped yet.
+int ZombieChildren() {
+    int zombies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (name) state ppid ...: the name may hold spaces, so read after its closing bracket.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == getpid() && state == 'Z') ++zombies;
+    }
+    return zombies;
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
+TEST(DeviceTest, OpeningAnAddressDoesNotWaitForTheOpenerAndLeavesNoZombie) {
+    TempFolder folder;
+    const std::filesystem::path dir = folder.Path();
+    // A stand-in for xdg-open that keeps running until the test lets it go (or gives up after 5 s).
+    std::ofstream(dir / "xdg-open") << "#!/bin/sh\n"
+                                    << "printf '%s' \"$1\" > '" << (dir / "opened").string() << "'\n"
+                                    << "i=0; while [ ! -e '" << (dir / "release").string()
+                                    << "' ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done\n"
+                                    << "touch '" << (dir / "done").string() << "'\n";
+    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir.string() + ":" + savedPath).c_str(), 1);
+
+    TestWorld w;
+    w.world.device().opensUrls = true;
+    const std::string url = "https://example.invalid/a b;$(touch " + (dir / "shell-ran").string() + ")";
+    w.world.device().OpenURL(url);
+    EXPECT_FALSE(std::filesystem::exists(dir / "done")) << "OpenURL waited for the opener to finish";
+
+    EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(dir / "opened"); }));
+    std::ofstream(dir / "release");
+    EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(dir / "done"); }));
+    EXPECT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
+    setenv("PATH", savedPath.c_str(), 1);
+
+    std::ifstream opened(dir / "opened");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(opened), {}), url) << "one argument, as given";
+    EXPECT_FALSE(std::filesystem::exists(dir / "shell-ran"));
 }
 
 TEST(DataFolderTest, OverrideThenXdgThenHome) {
