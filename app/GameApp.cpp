@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/state/Data_Brix.h"
 #include "services/ads/AdsManager.h"
@@ -21,6 +22,8 @@ GameApp::GameApp(engine::Log& log, const CommandLine& options, const std::filesy
       world_(std::make_unique<engine::World>(log, *prefs_, options.seed)),
       context_(std::make_unique<trailbus::GameContext::Scope>(*world_)) {
     world_->device().persistentDataPath = dataFolder;
+    // Headless runs (CI, scenario scripts) must not depend on this machine's connection.
+    if (options.headless) world_->web().StayOffline();
     registerScenes(world_->scenes());
     CreateSurvivingServices(options, dataFolder);
 }

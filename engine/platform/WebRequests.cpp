@@ -166,7 +166,7 @@ void WebRequests::Request(Kind kind, std::string url, fs::path destination, size
                                        url)));
         return;
     }
-    if (!fakes_.empty()) {
+    if (offline_ || !fakes_.empty()) {
         Finish(id, AnswerFake(kind, url, destination, maxBytes));
         return;
     }

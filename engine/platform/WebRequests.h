@@ -24,7 +24,8 @@ struct WebResponse {
 
 // Web requests run on one worker thread; their callbacks run on the main thread, in
 // DispatchCompleted, never inside Get or Download. Every operation here is for the main thread.
-// Once a fake response is set up, no request touches the network: unknown addresses then fail.
+// Once a fake response is set up, or StayOffline was called, no request touches the network:
+// addresses without a fake response then fail.
 class WebRequests {
 public:
     using Callback = std::function<void(const WebResponse&)>;
@@ -58,6 +59,9 @@ public:
     void ServeFile(std::string url, std::filesystem::path path);
     void ServeText(std::string url, std::string body);
     void FailUrl(std::string url);
+    // From now on no request touches the network, fakes or not (headless runs, which must not
+    // depend on the machine's connection).
+    void StayOffline() { offline_ = true; }
 
     // Runs the callbacks of requests that finished since the last call; called by the world.
     void DispatchCompleted();
@@ -94,6 +98,7 @@ private:
     // Main thread only.
     std::unordered_map<uint64_t, Callback> callbacks_;
     std::map<std::string, Fake, std::less<>> fakes_;
+    bool offline_ = false;
     uint64_t nextId_ = 1;
 
     // Shared with the worker.

@@ -326,6 +326,23 @@ TEST(WebCurlTest, DownloadInProgressKeepsTheOldFileAndCancellingCleansUp) {
     EXPECT_THAT(folder.Names(), ::testing::ElementsAre("level.json"));
 }
 
+TEST(WebCurlTest, OfflineRequestsNeverReachTheNetwork) {
+    LocalHttpServer server({{"/news.txt", {LocalHttpServer::Ok("Bridge open again")}}});
+    WebRequests web;
+    web.StayOffline();
+    Outcome real;
+    web.Get(server.Url("/news.txt"), real.Catch());
+    web.ServeText("http://127.0.0.1:9/news.txt", "served");
+    Outcome fake;
+    web.Get("http://127.0.0.1:9/news.txt", fake.Catch());
+    web.DispatchCompleted();
+    ASSERT_TRUE(real.response) << "answered at once, not after a round trip";
+    EXPECT_FALSE(real.response->ok);
+    EXPECT_THAT(real.response->error, HasSubstr("no fake response"));
+    EXPECT_EQ(fake.response->body, "served");
+    EXPECT_EQ(server.RequestCount("/news.txt"), 0);
+}
+
 TEST(WebCurlTest, RequestThatGetsNoAnswerTimesOut) {
     LocalHttpServer server({{"/silent", {"", true}}});
     WebRequests web;
