@@ -17,7 +17,9 @@ namespace {
 using Kind = ScenarioCommandKind;
 
 // Each form of a command: its words, then its arguments. UPPER-CASE is a placeholder, lower-case a
-// word written as is, a|b a choice of words, [X] an optional last argument.
+// word written as is, a|b a choice of words, [X] an optional last argument. A new command takes a
+// kind, a form here (a new numeric placeholder also a rule in kNumberRules) and its case in
+// ScenarioRunner::Execute.
 struct Form {
     std::string_view words;
     Kind kind;
