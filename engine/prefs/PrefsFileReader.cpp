@@ -10,6 +10,9 @@ namespace engine {
 
 namespace {
 
+// As the store waits for another game's commit.
+constexpr int kBusyTimeoutMs = 2000;
+
 // A -wal file with frames in it holds writes that an immutable open would not see.
 bool HasWalFrames(const std::filesystem::path& file) {
     std::filesystem::path wal = file;
@@ -49,7 +52,9 @@ sqlite::Status ReadRows(sqlite::Database& db, PrefsFileContents& contents) {
 PrefsFileContents ReadWith(const std::filesystem::path& file, sqlite::Database::Mode mode) {
     PrefsFileContents contents;
     sqlite::Database db = sqlite::Database::Open(file, contents.status, mode);
-    if (contents.status.Ok()) contents.status = ReadRows(db, contents);
+    if (!contents.status.Ok()) return contents;
+    db.SetBusyTimeout(kBusyTimeoutMs);
+    contents.status = ReadRows(db, contents);
     return contents;
 }
 
