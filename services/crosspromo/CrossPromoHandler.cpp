@@ -1,6 +1,5 @@
 #include "services/crosspromo/CrossPromoHandler.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunFlag.h"
@@ -56,8 +55,11 @@ CrossPromoHandler::CrossPromoHandler(std::string_view logPrefix, bool logsErrors
     : logPrefix_(logPrefix), logsErrors_(logsErrors) {}
 
 void CrossPromoHandler::Start() {
-    TB_CHECK(!world().device().persistentDataPath.empty(),
-             "cross-promotion caches in the data folder; set it");
+    if (world().device().persistentDataPath.empty()) {
+        world().log().Warning(logPrefix_ +
+                              "no data folder to keep the promoted apps in; the promotion stays off");
+        return;
+    }
     StartCoroutine(Begin());
 }
 

@@ -467,6 +467,18 @@ TEST_F(CrossPromoTest, NoNetworkAtFirstStartPicksNothing) {
     EXPECT_THAT(data.Names(), IsEmpty());
 }
 
+TEST_F(CrossPromoTest, WithoutADataFolderThePromotionStaysOff) {
+    server.Publish("native", 1, {"com.maker.coach"});
+    NewRun();
+    world().device().persistentDataPath.clear();
+    PromoWidgets promo;
+    AddSingleApp<NativeAdsHandler>("native", promo);
+    Settle();
+    EXPECT_EQ(server.Requests("native"), 0);
+    EXPECT_TRUE(Logged("NativeAds: no data folder to keep the promoted apps in; the promotion stays off"));
+    EXPECT_EQ(promo.image->sprite, "placeholder");
+}
+
 TEST_F(CrossPromoTest, DamagedCacheIsReplacedByTheNextDownload) {
     WriteFile(data.Path() / "Kastrel_NativeAds.json", R"({"Version": 9, "AppsList-Android": [)");
     WriteFile(data.Path() / "NativeAds_0.png", FakePng("an old list's icon"));
