@@ -1,5 +1,7 @@
 #include "services/crosspromo/DescriptorParser.h"
 
+#include "definitions/StorePackageId.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -67,13 +69,7 @@ std::optional<CrossPromoDescriptor> DescriptorParser::Parse(std::string_view jso
 }
 
 bool DescriptorParser::IsPackageId(std::string_view id) {
-    if (id.empty()) return false;
-    for (const char c : id) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        const bool digit = c >= '0' && c <= '9';
-        if (!letter && !digit && c != '_' && c != '.') return false;
-    }
-    return true;
+    return IsStorePackageId(id);
 }
 
 int DescriptorParser::NestingDepth(std::string_view json, int limit) {
