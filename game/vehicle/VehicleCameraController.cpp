@@ -192,9 +192,12 @@ void VehicleCameraController::OrbitStep() {
     CameraDistance = std::clamp(CameraDistance, orbitSettings.minDistance, orbitSettings.maxDistance);
     m_orbitDistance = glm::mix(m_orbitDistance, CameraDistance, Clamp01(orbitSettings.distanceDamping * dt));
 
+    // Yaw and pitch ease on their own: blending whole rotations would roll the horizon while both
+    // change, and keep the roll of a tilted view the orbit started from.
     engine::Transform& self = transform();
-    const glm::quat rotation = glm::slerp(self.rotation(), FromYawPitch(m_orbitX, m_orbitY),
-                                          Clamp01(orbitSettings.orbitDamping * dt));
+    const float ease = Clamp01(orbitSettings.orbitDamping * dt);
+    const glm::quat rotation = FromYawPitch(LerpAngle(YawOf(self.rotation()), m_orbitX, ease),
+                                            glm::mix(PitchOf(self.rotation()), m_orbitY, ease));
     self.SetRotation(rotation);
     const glm::vec3 centre = target->transform.position() + CameraOffset.z * self.forward() + AimOffset();
     self.SetPosition(centre + rotation * glm::vec3(0, 0, -m_orbitDistance));
