@@ -29,6 +29,8 @@ void VehicleViewConfig::ApplyToCamera() {
     camera.smoothFollowSettings.rotationDamping = viewDamping;
     camera.orbitSettings.minDistance = viewMinDistance;
     camera.orbitSettings.minVerticalAngle = viewMinHeight;
+    camera.CameraDistance = chaseDistance;
+    camera.defaultCameraDistance = chaseDistance;
     camera.ResetSmoothFollow();
 }
 

@@ -15,6 +15,7 @@ public:
     float viewDamping = 3.0f;                     // chase turning stiffness
     float viewMinDistance = 3.8f;                 // orbit minimum distance, metres
     float viewMinHeight = 0.0f;                   // orbit minimum pitch, degrees
+    float chaseDistance = 10.0f;                  // metres behind the followed point; long buses need more
 
     // Gives the bus its driving input back and the level's follow camera these settings, dropping
     // a pending target release. Used on respawn and at level set-up.

@@ -26,6 +26,7 @@ namespace {
 constexpr glm::vec4 kTyre{0.12f, 0.12f, 0.13f, 1.0f};
 constexpr glm::vec4 kArrowGreen{0.25f, 0.95f, 0.35f, 1.0f};
 constexpr float kTyreWidth = 0.4f;
+constexpr float kChaseBeyondCentre = 8.5f;  // metres of chase distance beyond half the bus's length
 
 engine::GameObject& Part(engine::World& world, engine::GameObject& root, const std::string& name,
                          glm::vec3 position, bool active = true) {
@@ -140,6 +141,8 @@ void BusFactory::AddViewConfig(engine::World& world, engine::GameObject& root, c
     view.viewDamping = bus.view.viewDamping;
     view.viewMinDistance = bus.view.viewMinDistance;
     view.viewMinHeight = bus.view.viewMinHeight;
+    // Far enough back that the chase, looking down from its height, still sees the rear bumper.
+    view.chaseDistance = bus.size.z * 0.5f + kChaseBeyondCentre;
 }
 
 }  // namespace trailbus

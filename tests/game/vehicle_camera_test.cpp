@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace trailbus {
@@ -146,6 +147,29 @@ TEST_P(VehicleCameraPinchTest, SpreadingTwoFingersBringsTheOrbitCloserDownToItsM
 INSTANTIATE_TEST_SUITE_P(VehicleCamera, VehicleCameraPinchTest,
                          ::testing::Values(PinchCase{10.0f, 6.0f}, PinchCase{7.0f, 5.0f}));
 
+// Degrees the view is rolled off a level horizon.
+float RollOf(const engine::Transform& t) {
+    return glm::degrees(std::asin(std::clamp(t.right().y, -1.0f, 1.0f)));
+}
+
+TEST_F(VehicleCameraTest, OrbitKeepsTheHorizonLevelWhileDraggedAndAfterATiltedView) {
+    // As the fixed mount leaves it on a bus leaning on a side slope.
+    camera->transform().SetRotation(glm::angleAxis(glm::radians(12.0f), glm::vec3(0, 0, 1)) *
+                                    glm::angleAxis(glm::radians(20.0f), glm::vec3(1, 0, 0)));
+    camera->mode = Mode::MouseOrbit;
+    engine::Input& input = w.world.input();
+    float worstRoll = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        // A quick diagonal drag, back and forth.
+        const float sweep = frame < 60 ? 1.0f : -1.0f;
+        input.SetAxis(engine::kAxisMouseX, 3.0f * sweep);
+        input.SetAxis(engine::kAxisMouseY, -2.0f * sweep);
+        w.Frames(1);
+        worstRoll = std::max(worstRoll, std::fabs(RollOf(view())));
+    }
+    EXPECT_LT(worstRoll, 0.01f);
+}
+
 struct VehicleViewConfigTest : VehicleCameraTest {
     VehicleViewConfigTest() {
         input = &bus->AddComponent<engine::VehiclePlayerInput>();
@@ -156,6 +180,7 @@ struct VehicleViewConfigTest : VehicleCameraTest {
         config->viewDamping = 7.0f;
         config->viewMinDistance = 3.8f;
         config->viewMinHeight = 12.0f;
+        config->chaseDistance = 14.0f;
         w.Frames(1);
     }
 
@@ -185,6 +210,7 @@ TEST_F(VehicleViewConfigTest, SettingsCancelAPendingReleaseAndHandTheBusBack) {
     EXPECT_EQ(camera->smoothFollowSettings.rotationDamping, 7.0f);
     EXPECT_EQ(camera->orbitSettings.minDistance, 3.8f);
     EXPECT_EQ(camera->orbitSettings.minVerticalAngle, 12.0f);
+    EXPECT_EQ(camera->defaultCameraDistance, 14.0f);
     EXPECT_TRUE(input->enabled());
 }
 
