@@ -15,6 +15,17 @@ constexpr glm::vec3 kRubber{0.10f, 0.10f, 0.11f};
 constexpr glm::vec3 kDarkMetal{0.22f, 0.22f, 0.24f};
 constexpr glm::vec3 kSkin{0.93f, 0.74f, 0.58f};
 
+// A window: the outer face of the box `size` around `center` on the side `outward` (an axis)
+// points to. From inside the bus it is not drawn, so the driver's view looks out through it.
+void Pane(MeshBuilder& b, glm::vec3 center, glm::vec3 size, glm::vec3 outward) {
+    const glm::vec3 half = size * 0.5f;
+    const glm::vec3 face = center + outward * half;
+    const glm::vec3 across = outward.x != 0.0f ? glm::vec3(0, 0, half.z) : glm::vec3(half.x, 0, 0);
+    const glm::vec3 up{0, half.y, 0};
+    b.Face(face - across - up, face + across - up, face + across + up, outward);
+    b.Face(face - across - up, face + across + up, face - across + up, outward);
+}
+
 }  // namespace
 
 MeshData ModelMeshes::Bus() {
@@ -36,11 +47,12 @@ MeshData ModelMeshes::Bus() {
     for (int side : {-1, 1}) {
         for (int i = 0; i < 5; ++i) {
             const float z = -0.40f + 0.145f * static_cast<float>(i);
-            b.Box(P::Place({0.494f * static_cast<float>(side), 0.77f, z}, {0.02f, 0.2f, 0.13f}));
+            Pane(b, {0.494f * static_cast<float>(side), 0.77f, z}, {0.02f, 0.2f, 0.13f},
+                 {static_cast<float>(side), 0, 0});
         }
     }
-    b.Box(P::Place({0, 0.72f, 0.494f}, {0.9f, 0.34f, 0.02f}));   // windscreen
-    b.Box(P::Place({0, 0.78f, -0.494f}, {0.8f, 0.18f, 0.02f}));  // rear window
+    Pane(b, {0, 0.72f, 0.494f}, {0.9f, 0.34f, 0.02f}, {0, 0, 1});    // windscreen
+    Pane(b, {0, 0.78f, -0.494f}, {0.8f, 0.18f, 0.02f}, {0, 0, -1});  // rear window
     b.SetPaint({0.10f, 0.14f, 0.19f}, 0.0f);
     b.Box(P::Place({0.494f, 0.6f, 0.385f}, {0.022f, 0.56f, 0.1f}));  // front door
 
