@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
+#include "game/menu/SoundManager.h"
 #include "game/state/Data_Brix.h"
 #include "services/ads/AdsManager.h"
 #include "services/telemetry/firebasecall.h"
@@ -52,6 +53,7 @@ void RewardedAdPanel::Back() {
 }
 
 void RewardedAdPanel::RateUs() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShotSounds(sound->click);
     if (storePageUrl.empty()) {
         world().log().Warning(
             "RewardedAdPanel: no store page is set; give storePageUrl the game's store address");

@@ -17,7 +17,7 @@ public:
     void RewardedAd(int AdType);
     // Hides this panel's own object.
     void Back();
-    // Opens this game's store page.
+    // The click, then this game's store page.
     void RateUs();
 };
 

@@ -25,6 +25,8 @@ namespace {
 
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 constexpr glm::vec2 kPanelSize{760.0f, 520.0f};
+// Dark enough that the level behind a dialog shows only faintly through it.
+constexpr glm::vec4 kPanelColor{0.0f, 0.0f, 0.0f, 0.88f};
 constexpr glm::vec2 kButtonSize{200.0f, 70.0f};
 constexpr float kButtonSpacing = 20.0f;
 constexpr float kPanelMargin = 20.0f;  // between the panel's edges and its buttons
@@ -39,7 +41,8 @@ constexpr int kSkipLevelAd = 14;
 // A hidden dialog box in the middle of the screen, with its title.
 engine::GameObject& Dialog(UiFactory& widgets, engine::GameObject& canvas, const char* name,
                            const char* title) {
-    engine::GameObject& panel = widgets.Panel(name, canvas, UiLayout::At(kCenter, {0.0f, 0.0f}, kPanelSize));
+    engine::GameObject& panel =
+        widgets.Panel(name, canvas, UiLayout::At(kCenter, {0.0f, 0.0f}, kPanelSize), kPanelColor);
     widgets.Label("Title", panel, UiLayout::At({0.5f, 0.0f}, {0.0f, 30.0f}, {700.0f, 70.0f}), title, 48.0f);
     panel.SetActive(false);
     return panel;
@@ -149,6 +152,8 @@ void HudPanels::BuildFail(engine::GameObject& canvas) {
 
     // Continue from the last checkpoint, paid by a rewarded advert.
     engine::GameObject& resume = Dialog(widgets_, canvas, "ContinuePannel", "CONTINUE?");
+    widgets_.Label("OfferText", resume, UiLayout::At(kCenter, {0.0f, -40.0f}, {680.0f, 160.0f}),
+                   "Watch an advert to drive on from the last checkpoint.", 32.0f);
     engine::GameObject& offer = ButtonRow(widgets_, resume);
     BindClick(widgets_.Button("CloseButton", offer, InRow(), "NO THANKS"), ui_,
               &UIManagerObject::HideContinue, "HideContinue");
