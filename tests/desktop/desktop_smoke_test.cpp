@@ -262,6 +262,7 @@ TEST_F(DesktopSmoke, GamePlaysCompletePanelIsDrawnOverTheLevelWithNoDrivingContr
     ASSERT_TRUE(loop.Open());
     Frames(loop, 200);
     ASSERT_NE(trailbus::UIManagerObject::instance, nullptr);
+    trailbus::UIManagerObject::instance->boostButton->SetActive(true);  // as in a boost zone
     trailbus::UIManagerObject::instance->ShowLevelCompleteAfter(0.5f);
     Frames(loop, 60);
     Shot(loop, "gameplay-won.png");  // the finish camera and the banner
@@ -270,6 +271,7 @@ TEST_F(DesktopSmoke, GamePlaysCompletePanelIsDrawnOverTheLevelWithNoDrivingContr
     Click(loop, {1215.0f, 65.0f});
     Tap(loop, SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(world_.Find("HUDCanvas/pauseMenu"), nullptr);
+    MoveMouse(loop, {640.0f, 360.0f}, false);  // off the controls' places, so none would be lit
     trailbus::UIManagerObject::instance->HidePauseMenu();
     Frames(loop, 260);  // the panel opens and counts its figures up
     ASSERT_NE(world_.Find("HUDCanvas/levelCompleteMenu"), nullptr);
@@ -280,9 +282,10 @@ TEST_F(DesktopSmoke, GamePlaysCompletePanelIsDrawnOverTheLevelWithNoDrivingContr
     // The middle of the panel, between its title and its buttons, has the panel's dark colour.
     const glm::vec3 middle = complete.At(640, 420);
     EXPECT_LT(middle.r + middle.g + middle.b, 0.9f);
-    // Where the pedals, the pause button and the control switch stand while driving.
+    // Where the pedals, the boost button, the pause button and the control switch stand while driving.
     const std::vector<std::pair<const char*, glm::ivec2>> controls{{"brake pedal", {1030, 650}},
                                                                    {"throttle pedal", {1180, 650}},
+                                                                   {"boost button", {885, 650}},
                                                                    {"pause button", {1190, 98}},
                                                                    {"control switch", {1080, 98}}};
     for (const auto& [name, place] : controls)
