@@ -1,5 +1,6 @@
 #include "definitions/ContentLoader.h"
 
+#include "definitions/BuildSettingsReader.h"
 #include "definitions/BusReader.h"
 #include "definitions/JsonFields.h"
 #include "definitions/LevelReader.h"
@@ -119,6 +120,23 @@ void RequireNewName(JsonFields& fields, UniqueNames& names, const std::string& n
         fields.Fail("name", fmt::format("{}[{}] is already named \"{}\"", listKey, *earlier, name));
 }
 
+// The build settings, or none (the menu's links then open nothing) when the file is at fault.
+BuildSettings LoadBuildSettings(const std::filesystem::path& contentDir, std::vector<ContentError>& faults) {
+    const std::string label = LabelOf(contentDir, "build.json");
+    std::string whyNot;
+    const std::optional<std::string> text = ReadFile(contentDir / "build.json", whyNot);
+    if (!text) {
+        faults.push_back({label, "", std::move(whyNot)});
+        return {};
+    }
+    ContentResult<BuildSettings> result = BuildSettingsReader::Parse(*text, label);
+    if (!result.ok()) {
+        faults.push_back(result.error());
+        return {};
+    }
+    return std::move(result.value());
+}
+
 }  // namespace
 
 ContentResult<std::vector<LevelDefinition>> ContentLoader::ParseLevels(std::string_view text,
@@ -153,6 +171,7 @@ LoadedContent ContentLoader::Read(const std::filesystem::path& contentDir) {
         LoadList<LevelDefinition>(contentDir, "levels/free.json", faults, 1, FallbackLevel(), &ParseLevels)
             .front();
     content.buses = LoadList<BusDefinition>(contentDir, "buses.json", faults, 0, FallbackBus(), &ParseBuses);
+    content.build = LoadBuildSettings(contentDir, faults);
     return loaded;
 }
 

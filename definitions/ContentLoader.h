@@ -17,8 +17,8 @@ class Log;
 namespace trailbus {
 
 // Reads the game's content files: the level lists content/levels/career.json, parking.json and
-// free.json, and the buses of content/buses.json. A file is taken whole or rejected with the first
-// fault found, naming the file, the field and the reason.
+// free.json, the buses of content/buses.json and the build settings of content/build.json. A file is taken
+// whole or rejected with the first fault found, naming the file, the field and the reason.
 class ContentLoader {
 public:
     // `file` is the name the messages give the file ("content/levels/career.json").

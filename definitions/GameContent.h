@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definitions/BuildSettings.h"
 #include "definitions/BusDefinition.h"
 #include "definitions/LevelDefinition.h"
 
@@ -13,6 +14,7 @@ struct GameContent {
     std::vector<LevelDefinition> parking;  // level N at index N - 1
     LevelDefinition free;
     std::vector<BusDefinition> buses;  // in garage order
+    BuildSettings build;
 };
 
 }  // namespace trailbus

@@ -311,10 +311,11 @@ TEST(Content, MissingOrBadFilesAreLoggedAndReplacedByStandIns) {
     w.ExpectError("content/levels/career.json: cannot be read: there is no such file");
     w.ExpectError("content/levels/parking.json: levels[0].name: expected a string");
     w.ExpectError("content/buses.json: is a folder, not a file");
+    w.ExpectError("content/build.json: cannot be read: there is no such file");
 
     const GameContent content = ContentLoader::Load(scratch.dir(), w.log);
 
-    EXPECT_EQ(w.errors.size(), 3u);
+    EXPECT_EQ(w.errors.size(), 4u);
     ASSERT_EQ(content.career.size(), 1u);
     EXPECT_EQ(content.career.front().name, ContentLoader::FallbackLevel().name);
     EXPECT_TRUE(Has(content.career.front(), LevelObjectKind::Terrain))
@@ -335,6 +336,8 @@ TEST(Content, FreeListHoldsExactlyOneLevel) {
     scratch.Write("levels/parking.json", ValidLevels().dump());
     scratch.Write("levels/free.json", two.dump());
     scratch.Write("buses.json", ValidBuses().dump());
+    std::filesystem::copy_file(std::filesystem::path(TRAILBUS_CONTENT_DIR) / "build.json",
+                               scratch.dir() / "build.json");
     w.ExpectError("content/levels/free.json: levels: expected exactly 1 entry, found 2");
 
     const GameContent content = ContentLoader::Load(scratch.dir(), w.log);
