@@ -39,6 +39,13 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     world_.ApplyHierarchyChange(*this);
 }
 
+void GameObject::SetAsFirstSibling() {
+    if (!parent_) return;
+    std::vector<GameObject*>& siblings = parent_->children_;
+    const auto self = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(siblings.begin(), self, self + 1);
+}
+
 GameObject* GameObject::Find(std::string_view path) const {
     std::string_view head = path.substr(0, path.find('/'));
     for (GameObject* child : children_) {

@@ -41,6 +41,8 @@ public:
     GameObject* GetChild(int index) const;
     // Keeps the world pose when worldPositionStays, else keeps the local values.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    // Makes this the first child of its parent, drawn before (behind) its siblings.
+    void SetAsFirstSibling();
     // A descendant by name or slash-separated path of names ("Panel/Button").
     GameObject* Find(std::string_view path) const;
 

@@ -39,10 +39,15 @@ public:
     void ShowToast(std::string_view text);
     const std::vector<std::string>& toasts() const { return toasts_; }
 
+    // Asks the app to close; the desktop loop ends before its next frame, a headless run ignores it.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
 private:
     Log& log_;
     std::vector<std::string> openedUrls_;
     std::vector<std::string> toasts_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

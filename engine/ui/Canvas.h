@@ -11,6 +11,9 @@ namespace engine {
 class Canvas : public Component {
 public:
     static constexpr glm::vec2 kReferenceSize{1280.0f, 720.0f};
+    // The canvas as a plane in the world: its centre at the origin, x to the right, y up, this many
+    // reference pixels to a unit, so the screen spans x -10 to 10.
+    static constexpr float kPixelsPerWorldUnit = 64.0f;
     static constexpr Rect ScreenRect() { return {glm::vec2(0.0f), kReferenceSize}; }
 
     int sortOrder = 0;

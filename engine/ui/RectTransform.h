@@ -4,6 +4,9 @@
 #include "engine/ui/Rect.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <array>
 
 namespace engine {
 
@@ -27,6 +30,9 @@ public:
     Rect RectIn(const Rect& parentRect) const;
     // This rectangle on the reference screen, through the chain of parents up to the canvas.
     Rect ScreenRect() const;
+    // The screen rectangle's corners on the canvas's world plane (Canvas::kPixelsPerWorldUnit):
+    // bottom left, top left, top right, bottom right.
+    std::array<glm::vec3, 4> GetWorldCorners() const;
 
     // The rectangle of any UI node given its parent's: the screen for a canvas, its RectTransform's
     // placement for a widget, the parent's rectangle for a plain object that only groups others.

@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/menu/ManageMainMenu.h"
 #include "game/state/GameContext.h"
 #include "game/state/SaturatingAdd.h"
 
@@ -81,6 +82,7 @@ int PrefsManager::GetCoinsValue() {
 }
 void PrefsManager::SetCoinsValue(int coinsValue) {
     WriteInt("COINSEARNED", coinsValue);
+    if (ManageMainMenu* menu = ManageMainMenu::instance) menu->UpdateCoins();
 }
 void PrefsManager::AddCoinsValue(int coins) {
     SetCoinsValue(std::max(0, SaturatingAdd(GetCoinsValue(), coins)));

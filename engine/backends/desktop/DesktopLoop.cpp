@@ -149,7 +149,7 @@ bool DesktopLoop::RunFrame() {
     TB_CHECK(p.opened, "DesktopLoop::RunFrame needs the window: call Open first");
     const Clock::time_point start = Clock::now();
     p.HandleEvents();
-    if (p.quit) return false;
+    if (p.quit || p.world.device().quitRequested()) return false;
     if (p.minimised) {
         SDL_WaitEventTimeout(nullptr, 100);
         p.lastFrame = {};

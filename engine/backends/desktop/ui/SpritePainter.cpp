@@ -145,11 +145,31 @@ PixelImage ArrowSprite() {
     return canvas.Take();
 }
 
+// A padlock: the shackle over a rounded body with its keyhole left open.
+PixelImage LockSprite() {
+    Canvas canvas(128);
+    canvas.Layer(
+        [](glm::vec2 p) { return std::max(Ring(p, glm::vec2(64.0f, 54.0f), 32.0f, 21.0f), p.y - 62.0f); },
+        glm::vec3(1.0f));
+    canvas.Layer(
+        [](glm::vec2 p) {
+            const glm::vec2 d = glm::abs(p - glm::vec2(64.0f, 88.0f)) - glm::vec2(36.0f, 26.0f);
+            const float body =
+                glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f) - 8.0f;
+            const float keyhole =
+                std::min(Circle(p, glm::vec2(64.0f, 82.0f), 9.0f),
+                         Segment(p, glm::vec2(64.0f, 82.0f), glm::vec2(64.0f, 102.0f), 4.5f));
+            return std::max(body, -keyhole);
+        },
+        glm::vec3(1.0f));
+    return canvas.Take();
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& SpritePainter::Names() {
-    static const std::vector<std::string_view> names{"steering_wheel", "coin", "gauge", "landslide",
-                                                     "circle",         "ring", "star",  "arrow"};
+    static const std::vector<std::string_view> names{"steering_wheel", "coin", "gauge", "landslide", "circle",
+                                                     "ring",           "star", "arrow", "lock"};
     return names;
 }
 
@@ -161,6 +181,7 @@ std::optional<PixelImage> SpritePainter::Paint(std::string_view name) {
     if (name == "circle") return CircleSprite();
     if (name == "star") return StarSprite();
     if (name == "arrow") return ArrowSprite();
+    if (name == "lock") return LockSprite();
     return std::nullopt;
 }
 
