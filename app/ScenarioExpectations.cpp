@@ -6,6 +6,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Text.h"
 
@@ -58,6 +59,14 @@ std::optional<Mismatch> CheckTimescale(const engine::World& world, double scale)
     return Mismatch{FloatText(static_cast<float>(expected)), FloatText(static_cast<float>(actual))};
 }
 
+// The last toast the game showed.
+std::optional<Mismatch> CheckToast(const engine::World& world, const ScriptToken& text) {
+    const std::vector<std::string>& toasts = world.device().toasts();
+    if (toasts.empty()) return Mismatch{text.Written(), "no toast"};
+    if (toasts.back() == text.text) return std::nullopt;
+    return Mismatch{text.Written(), ScriptToken{ScriptToken::Type::String, toasts.back()}.Written()};
+}
+
 std::string PositionText(const glm::vec3& position) {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
 }
@@ -101,6 +110,8 @@ std::optional<Mismatch> ScenarioExpectations::Check(const ScenarioCommand& comma
             return CheckTimescale(world, args[0].floatValue);
         case Kind::ExpectPosition:
             return CheckPosition(world, args);
+        case Kind::ExpectToast:
+            return CheckToast(world, args[0]);
         default:
             break;
     }

@@ -14,6 +14,7 @@
 #include "engine/platform/WebRequests.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 
 #include <fmt/format.h>
 
@@ -109,6 +110,9 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::Click:
             error = Click(args[0].text);
             break;
+        case Kind::Slider:
+            error = MoveSlider(args[0].text, static_cast<float>(args[1].floatValue));
+            break;
         case Kind::Hold:
             heldAxes_[std::string(DrivingAxis(args[0].text))] = static_cast<float>(args[1].floatValue);
             break;
@@ -139,7 +143,8 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::ExpectEvent:
         case Kind::ExpectNoEvent:
         case Kind::ExpectTimescale:
-        case Kind::ExpectPosition: {
+        case Kind::ExpectPosition:
+        case Kind::ExpectToast: {
             ++expectsChecked_;
             if (std::optional<Mismatch> mismatch = ScenarioExpectations::Check(command, world_))
                 return ScenarioOutcome::Failed(command, *mismatch);
@@ -203,6 +208,18 @@ std::optional<std::string> ScenarioRunner::Click(const std::string& name) {
             return std::nullopt;
     }
     return fmt::format("no active, interactable button is named '{}' or bound to it", name);
+}
+
+std::optional<std::string> ScenarioRunner::MoveSlider(const std::string& name, float value) {
+    engine::GameObject* object = FindScenarioObject(world_, name);
+    engine::Slider* slider = object ? object->GetComponent<engine::Slider>() : nullptr;
+    if (!slider || !object->ActiveInHierarchy() || !slider->IsActiveAndEnabled())
+        return fmt::format("no active slider is named '{}'", name);
+    if (value < slider->minValue() || value > slider->maxValue())
+        return fmt::format("the slider '{}' runs from {} to {}; a drag cannot take it to {}", name,
+                           slider->minValue(), slider->maxValue(), value);
+    slider->SetValue(value);
+    return std::nullopt;
 }
 
 std::optional<std::string> ScenarioRunner::Place(const ScenarioCommand& command) {

@@ -39,6 +39,8 @@ private:
     std::optional<ScenarioOutcome> Execute(const ScenarioCommand& command);
     std::optional<std::string> LoadScene(int buildIndex);
     std::optional<std::string> Click(const std::string& name);
+    // Sets the slider as a drag to `value` would: its change listeners run.
+    std::optional<std::string> MoveSlider(const std::string& name, float value);
     std::optional<std::string> Place(const ScenarioCommand& command);
     std::optional<std::string> ServeFile(const std::string& url, const std::string& file);
     // Frames of the loop's length, with the held driving inputs applied before each.

@@ -37,6 +37,7 @@ constexpr Form kForms[] = {
     {"wait", Kind::Wait, "SECONDS"},
     {"frames", Kind::Frames, "N"},
     {"click", Kind::Click, "NAME"},
+    {"slider", Kind::Slider, "NAME NUMBER"},
     {"hold", Kind::Hold, "throttle|brake|steer|handbrake AMOUNT"},
     {"press", Kind::Press, "KEYNAME"},
     {"place", Kind::PlaceAt, "NAME at OTHER"},
@@ -52,6 +53,7 @@ constexpr Form kForms[] = {
     {"expect no-event", Kind::ExpectNoEvent, "NAME [SERVICE]"},
     {"expect timescale", Kind::ExpectTimescale, "SCALE"},
     {"expect position", Kind::ExpectPosition, "NAME X Y Z [DISTANCE]"},
+    {"expect toast", Kind::ExpectToast, "TEXT"},
     {"events clear", Kind::EventsClear, ""},
     {"dump prefs", Kind::DumpPrefs, ""},
     {"dump tree", Kind::DumpTree, "[NAME]"},
@@ -108,6 +110,7 @@ constexpr NumberRule kNumberRules[] = {
     {"Z", false, -kHundredKilometres, kHundredKilometres, "metres"},
     {"YAW", false, -360, 360, "degrees"},
     {"AMOUNT", false, -1, 1, ""},
+    {"NUMBER", false, -1000000, 1000000, ""},
 };
 
 const NumberRule* NumberRuleFor(std::string_view placeholder) {

@@ -83,6 +83,7 @@ public:
     AudioSystem& audio() { return *audio_; }
     Tweens& tweens() { return *tweens_; }
     Device& device() { return *device_; }
+    const Device& device() const { return *device_; }
     Random& random() { return *random_; }
     WebRequests& web() { return *web_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }

@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "services/telemetry/firebasecall.h"
 
@@ -59,8 +60,9 @@ engine::Button& AddButton(engine::World& world, engine::GameObject& parent, cons
 }
 
 // A canvas whose play button counts clicks into a label, stores them and reports them to the hub; a
-// locked button; an inactive panel; a watcher of inputs and app pauses; a bus (tagged, not named,
-// "Player") resting on the ground, and a finish trigger away from it.
+// locked button; a volume slider that stores its value; a button that shows a toast; an inactive panel; a
+// watcher of inputs and app pauses; a bus (tagged, not named, "Player") resting on the ground, and a finish
+// trigger away from it.
 void BuildTestScene(engine::World& world) {
     engine::GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -77,6 +79,10 @@ void BuildTestScene(engine::World& world) {
     AddButton(world, canvas, "LockedButton", "Unlock", [&world] {
         world.prefs().SetInt("Unlocked", 1);
     }).interactable = false;
+
+    auto& volume = world.CreateObject("Volume", &canvas).AddComponent<engine::Slider>();
+    volume.onValueChanged.AddListener([&world](float value) { world.prefs().SetFloat("Volume", value); });
+    AddButton(world, canvas, "ToastButton", "Toast", [&world] { world.device().ShowToast("Saved."); });
 
     engine::GameObject& panel = world.CreateObject("Panel", &canvas);
     AddButton(world, panel, "CloseButton", "ClosePanel", [&panel] { panel.SetActive(false); });
@@ -301,6 +307,29 @@ TEST_F(ScenarioRunnerTest, DeviceAndAppCommandsReachTheGame) {
     EXPECT_FALSE(world().applicationPaused());
     EXPECT_RUNS_WITHOUT_CHECKS(Play("device network on"));
     EXPECT_EQ(world().device().internetReachability, engine::NetworkReachability::ReachableViaLocalArea);
+}
+
+TEST_F(ScenarioRunnerTest, ASliderMovesAsADragWouldAndTheLastToastIsChecked) {
+    ScenarioOutcome none = Play(R"(expect toast "Saved.")");
+    EXPECT_NE(none.message.find("found:    no toast"), std::string::npos) << none.message;
+    EXPECT_PASSES(Play(R"(
+        scene TestScene
+        slider Volume 0.25
+        expect pref Volume 0.25
+        click ToastButton
+        expect toast "Saved."
+    )"));
+    const std::vector<std::pair<std::string, std::string>> errors = {
+        {"slider Volume 1.5", "the slider 'Volume' runs from 0 to 1; a drag cannot take it to 1.5"},
+        {"slider Status 0.5", "no active slider is named 'Status'"},
+    };
+    for (const auto& [line, error] : errors) {
+        ScenarioOutcome outcome = Play("scene TestScene\n" + line + "\n");
+        EXPECT_EQ(outcome.message, "line 2: " + line + "\n  error: " + error);
+    }
+    world().device().ShowToast("Later.");
+    ScenarioOutcome other = Play(R"(expect toast "Saved.")");
+    EXPECT_NE(other.message.find("found:    \"Later.\""), std::string::npos) << other.message;
 }
 
 TEST_F(ScenarioRunnerTest, HeldInputsAreSetBeforeEveryFrameUntilChanged) {
