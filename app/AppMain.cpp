@@ -107,6 +107,12 @@ int RunTrailbus(const std::vector<std::string>& args, std::ostream& out, std::os
         game.RunHeadless(options->frames.value_or(kHeadlessFrames));
         return 0;
     }
+    // A script that loads no scene of its own plays the game from its start, as a player would.
+    const bool loadsAScene =
+        std::any_of(script->commands.begin(), script->commands.end(), [](const ScenarioCommand& c) {
+            return c.kind == ScenarioCommandKind::SceneByIndex || c.kind == ScenarioCommandKind::SceneByName;
+        });
+    if (!loadsAScene) game.StartFirstScene();
     ScenarioRunner runner(game.world(), out, std::filesystem::absolute(*options->script).parent_path());
     ScenarioOutcome outcome = runner.Run(*script);
     std::string scriptName = engine::EscapeUnprintable(options->script->string());

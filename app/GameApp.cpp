@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/SystemMemory.h"
 #include "engine/platform/WebRequests.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/state/Data_Brix.h"
@@ -71,6 +72,7 @@ void GameApp::StartFirstScene() {
 }
 
 void GameApp::RunHeadless(int frames) {
+    world_->device().systemMemorySize = engine::SystemMemoryMegabytes(world_->device().systemMemorySize);
     StartFirstScene();
     engine::HeadlessLoop(*world_).RunFrames(frames);
 }
@@ -83,6 +85,8 @@ int GameApp::RunInWindow(const CommandLine& options) {
     // A screenshot run is automation: fixed frames, so the same run gives the same picture.
     if (options.screenshot) window.fixedFrameSeconds = engine::HeadlessLoop::kDefaultFrameSeconds;
     world_->device().opensUrls = true;  // the menu's links open in the player's browser
+    // The menu picks the graphics level from it.
+    world_->device().systemMemorySize = engine::SystemMemoryMegabytes(world_->device().systemMemorySize);
     engine::DesktopLoop loop(*world_, window);
     if (!loop.Open()) return 1;
     StartFirstScene();

@@ -37,15 +37,17 @@ public:
         return dataFolder / "prefs.sqlite3";
     }
 
-    // Loads scene 0, or the first built scene while the earlier ones are not built yet, then plays
-    // `frames` headless frames.
+    // Asks for scene 0 (or the first built scene while the earlier ones are not built yet), loaded
+    // at the end of the first frame.
+    void StartFirstScene();
+
+    // Starts the first scene and plays `frames` headless frames.
     void RunHeadless(int frames);
     // The same start in the window, played until it is closed or `options.frames` have run. Exit
     // status 0, or 1 when the window could not open or the screenshot could not be written.
     int RunInWindow(const CommandLine& options);
 
 private:
-    void StartFirstScene();
     void CreateSurvivingServices(const CommandLine& options, const std::filesystem::path& dataFolder);
     // A service on its own object, named after it, that survives every scene load.
     template <class T>

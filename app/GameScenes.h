@@ -10,9 +10,8 @@ class SceneManager;
 
 namespace app {
 
-// The game's scenes in build order: "Splash" (0), "MenuScene" (1), "GamePlay" (2), each built from
-// `content`, which every load shares. A scene whose builder is not written yet keeps its index and
-// reports in the log when asked to load.
+// The game's scenes in build order: "Splash" (0), "MenuScene" (1), "GamePlay" (2); the menu and the
+// level are built from `content`, which every load shares.
 void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const trailbus::GameContent> content);
 
 }  // namespace app

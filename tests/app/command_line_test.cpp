@@ -297,8 +297,12 @@ TEST_F(TrailbusRun, AStoredValueCannotForgeALogLineOrReachTheTerminalRaw) {
             ->SetString("Mode", "free\n[error] forged\x1b[2J");
     }
     fs::path logFile = folder->path() / "log.txt";
-    EXPECT_EQ(Run({"--headless", "--data-dir", data.string(), "--frames", "5", "--log", logFile.string()}),
-              0);
+    // The level reads the stored mode, and reports it as unknown.
+    const fs::path script = WriteScript("scene GamePlay\nframes 2\nexpect active HUDCanvas\n");
+    EXPECT_EQ(Run({"--headless", "--data-dir", data.string(), "--script", script.string(), "--log",
+                   logFile.string()}),
+              0)
+        << err.str();
     const std::string written = ReadFile(logFile);
     EXPECT_NE(written.find("unknown mode \"free\\n[error] forged\\x1b[2J\""), std::string::npos) << written;
     EXPECT_EQ(written.find("\n[error] forged"), std::string::npos) << written;
@@ -316,7 +320,6 @@ TEST_F(TrailbusRun, EventsGoWhereToldAndFollowTheFirebaseAnswer) {
     EXPECT_FALSE(fs::exists(data / "events.jsonl"));
     EXPECT_TRUE(fs::exists(events));
     EXPECT_EQ(ReadFile(events).find("set_analytics_collection"), std::string::npos);
-    EXPECT_NE(ReadFile(logFile).find("Starting at 'GamePlay'"), std::string::npos);
     EXPECT_NE(ReadFile(logFile).find("Could not resolve all Firebase dependencies"), std::string::npos);
 }
 

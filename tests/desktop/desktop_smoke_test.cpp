@@ -2,18 +2,23 @@
 // clicks with synthesized SDL mouse events.
 #include "DemoScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/backends/desktop/DesktopLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/menu/SoundManager.h"
 #include "game/state/GameContext.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/SplashScene.h"
 #include "support/FileSizeLimit.h"
 #include "support/ShippedContent.h"
 
@@ -322,6 +327,91 @@ TEST_F(DesktopSmoke, DraggingTheSteeringWheelSteersTheBusAndLettingGoStraightens
     Frames(loop, 60);
     EXPECT_EQ(vehicle->steerInput, 0.0f);
     EXPECT_NEAR(vehicle->steerAngle(), 0.0f, 0.5f);
+}
+
+// The game as a player meets it: the splash, the privacy dialog, the menu's screens down to the
+// garage, a level, and home again; every button is clicked with the mouse where it is drawn, and
+// each click is heard.
+class GameFlowSmoke : public DesktopSmoke {
+protected:
+    GameFlowSmoke() {
+        world_.scenes().Register("Splash", trailbus::SplashScene::Build);
+        world_.scenes().Register("MenuScene",
+                                 trailbus::MenuScene::MakeBuilder(trailbus::testing::ShippedContent()));
+        world_.scenes().Register("GamePlay",
+                                 trailbus::GamePlayScene::MakeBuilder(trailbus::testing::ShippedContent()));
+        world_.scenes().LoadScene(0);
+    }
+
+    // Frames until `path` is shown, at most `limit`.
+    bool FramesUntil(engine::DesktopLoop& loop, const std::string& path, int limit) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (const engine::GameObject* shown = world_.Find(path); shown && shown->ActiveInHierarchy())
+                return true;
+            if (!loop.RunFrame()) return false;
+        }
+        return false;
+    }
+
+    // Clicks the middle of the widget at `path` and tells whether the click sound played.
+    bool ClickOn(engine::DesktopLoop& loop, const std::string& path) {
+        const engine::GameObject* widget = world_.Find(path);
+        EXPECT_NE(widget, nullptr) << path;
+        if (!widget) return false;
+        trailbus::SoundManager* sound = trailbus::SoundManager::Instance();
+        if (sound) sound->resource->Stop();
+        Click(loop, widget->GetComponent<engine::RectTransform>()->ScreenRect().center());
+        return sound && sound->resource->clip == sound->click && sound->resource->isPlaying();
+    }
+
+    trailbus::GameContext::Scope context_{world_};
+};
+
+TEST_F(GameFlowSmoke, ThePlayerGoesFromTheSplashThroughTheMenuToALevelAndBack) {
+    engine::DesktopLoop loop(world_, options_);
+    ASSERT_TRUE(loop.Open());
+    Frames(loop, 60);
+    const Picture splash = Shot(loop, "flow-splash.png");
+    EXPECT_GT(splash.DistinctColours(), 20u);
+    const glm::vec3 bar = splash.At(300, 530);  // the start of the loading bar, filled by now
+    EXPECT_GT(bar.r, 0.8f);
+    EXPECT_LT(bar.b, 0.4f);
+
+    ASSERT_TRUE(FramesUntil(loop, "MenuCanvas/PrivacyDialog", 400)) << "the menu follows the splash";
+    Frames(loop, 2);
+    Shot(loop, "flow-privacy.png");
+    EXPECT_TRUE(ClickOn(loop, "MenuCanvas/PrivacyDialog/Card/AcceptPolicy"));
+    EXPECT_EQ(world_.Find("MenuCanvas/PrivacyDialog"), nullptr);
+    const Picture menu = Shot(loop, "flow-menu.png");
+    EXPECT_GT(menu.DistinctColours(), 500u) << "the garage set is drawn behind the menu";
+
+    EXPECT_TRUE(ClickOn(loop, "MenuCanvas/MainMenuPanel/PlayButton"));
+    ASSERT_NE(world_.Find("MenuCanvas/ModeSelectionPanel"), nullptr);
+    Shot(loop, "flow-modes.png");
+    EXPECT_TRUE(ClickOn(loop, "MenuCanvas/ModeSelectionPanel/CareerMode"));
+    ASSERT_NE(world_.Find("MenuCanvas/LevelSelectionPanel"), nullptr);
+    Frames(loop, 5);
+    Shot(loop, "flow-levels.png");
+    EXPECT_TRUE(ClickOn(loop, "MenuCanvas/LevelSelectionPanel/CareerLevels/LevelList/Content/1"));
+    ASSERT_NE(world_.Find("MenuCanvas/CarSelectionPanel"), nullptr);
+    Frames(loop, 30);
+    const Picture garage = Shot(loop, "flow-garage.png");
+    EXPECT_GT(garage.DistinctColours(), 500u);
+    EXPECT_TRUE(ClickOn(loop, "MenuCanvas/CarSelectionPanel/nextBtn"));
+    EXPECT_TRUE(ClickOn(loop, "MenuCanvas/CarSelectionPanel/backBtn"));
+
+    EXPECT_TRUE(ClickOn(loop, "MenuCanvas/CarSelectionPanel/Play"));
+    ASSERT_TRUE(FramesUntil(loop, "HUDCanvas", 10)) << "Play loads the level";
+    Frames(loop, 200);
+    Shot(loop, "flow-level.png");
+    EXPECT_TRUE(ClickOn(loop, "HUDCanvas/drivingLayer/controllButton/PauseButton"));
+    Frames(loop, 10);
+    Shot(loop, "flow-paused.png");
+    EXPECT_TRUE(ClickOn(loop, "HUDCanvas/pauseMenu/Buttons/HomeButton"));
+    ASSERT_TRUE(FramesUntil(loop, "MenuCanvas/MainMenuPanel", 10)) << "home leads to the menu";
+    Frames(loop, 2);
+    EXPECT_EQ(world_.Find("MenuCanvas/PrivacyDialog"), nullptr) << "asked once only";
+    Shot(loop, "flow-home.png");
 }
 
 }  // namespace
