@@ -1,12 +1,14 @@
 #include "engine/backends/desktop/scene/SceneGather.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/HeightfieldCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/vehicle/VehicleController.h"
 
 #include "support/TestWorld.h"
 
@@ -114,13 +116,35 @@ TEST_F(DesktopSceneGather, AHeightfieldDrawsItsCollidersGridOrIsSkippedWithOneWa
     EXPECT_EQ(frame.meshes.front().heightfield, &field);
 }
 
+TEST_F(DesktopSceneGather, AVehicleNamesItsOwnMeshesAndTheGroundUnderItsWheels) {
+    auto addMesh = [](GameObject& object) { object.AddComponent<MeshRenderer>(); };
+    addMesh(w.world.CreateObject("ConeBefore"));
+    GameObject& bus = w.world.CreateObject("Bus");
+    bus.transform.SetPosition({10.0f, 2.0f, 0.0f});
+    addMesh(bus);
+    bus.AddComponent<RigidBody>();
+    const VehicleController& vehicle = bus.AddComponent<VehicleController>();
+    for (const char* part : {"Wheel", "Mirror"}) addMesh(w.world.CreateObject(part, &bus));
+    addMesh(w.world.CreateObject("ConeAfter"));
+    Collect();
+
+    ASSERT_EQ(frame.meshes.size(), 5u);
+    ASSERT_EQ(frame.vehicles.size(), 1u);
+    const VehicleShadow& shadow = frame.vehicles.front();
+    EXPECT_EQ(shadow.firstMesh, 1u);
+    EXPECT_EQ(shadow.meshCount, 3u) << "the bus, its wheel and its mirror, not the cones";
+    // The wheels at rest: mounted above the origin, hanging their suspension's length, one radius tall.
+    const WheelDefinition& wheel = vehicle.wheels.front();
+    EXPECT_NEAR(shadow.groundPoint.y, 2.0f + wheel.position.y - wheel.suspensionRestLength - wheel.radius,
+                1e-4f);
+    EXPECT_NEAR(shadow.groundPoint.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(shadow.groundNormal.y, 1.0f, 1e-5f);
+}
+
 TEST_F(DesktopSceneGather, TheLookComesFromTheScenesSettingsAndSunOrTheirDefaults) {
     w.world.device().qualityLevel = 1;  // the low setting
     Collect();
-    EXPECT_FALSE(frame.shadows);
-    w.world.device().qualityLevel = 3;
-    Collect();
-    EXPECT_TRUE(frame.shadows);
+    EXPECT_EQ(frame.qualityLevel, 1);
     EXPECT_FALSE(frame.look.fog);
     const glm::vec3 defaultSun = frame.look.lightDirection;
     EXPECT_LT(defaultSun.y, -0.5f) << "the default sun shines down";

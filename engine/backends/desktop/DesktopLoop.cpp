@@ -59,6 +59,7 @@ struct DesktopLoop::Parts {
           options(std::move(o)),
           window(w.log()),
           imgui(w.log()),
+          renderer(w.log()),
           input(w),
           audio(w.log()),
           gather(w.log()) {}
@@ -109,11 +110,14 @@ bool DesktopLoop::Open() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     const SdlWindow::Settings settings{
-        p.options.title, {p.options.width, p.options.height}, p.options.fullscreen, p.options.multisamples};
+        p.options.title, {p.options.width, p.options.height}, p.options.fullscreen};
     if (!p.window.Open(settings)) return false;
-    p.world.log().Infof("Drawing with OpenGL on {}", p.window.rendererName());
+    const bool software = RenderProfile::IsSoftwareRasteriser(p.window.rendererName());
+    p.world.log().Infof(
+        "Drawing with OpenGL on {}{}", p.window.rendererName(),
+        software ? ", in software: the 3D scene is drawn smaller and vehicles cast flat shadows" : "");
     std::string error;
-    if (!p.renderer.Init(error)) {
+    if (!p.renderer.Init(software, p.options.multisamples, error)) {
         p.world.log().Errorf("The renderer could not start: {}. The game needs OpenGL 3.3.", error);
         return false;
     }

@@ -12,8 +12,9 @@ struct DesktopOptions {
     int height = 720;
     bool fullscreen = false;  // F11 toggles it while playing
     std::string title = "Trailbus";
-    // Anti-aliasing samples per pixel; 0 for none. The automatic choice (-1) takes 4 on a graphics
-    // card and none on a software renderer, where multisampling would cost more than the scene.
+    // Anti-aliasing samples per pixel of the 3D scene; 0 for none. The automatic choice (-1) takes 4
+    // on a graphics card at the medium quality level and above, and none on a software renderer,
+    // where multisampling would cost more than the scene.
     int multisamples = kAutomaticMultisamples;
     static constexpr int kAutomaticMultisamples = -1;
     // Stop after this many frames; 0 plays until the window is closed.

@@ -1,10 +1,15 @@
 #include "engine/backends/desktop/gl/GlMesh.h"
 
 #include "engine/backends/desktop/gl/GlApi.h"
-
-#include <cstddef>
+#include "engine/backends/desktop/gl/MeshInstance.h"
 
 namespace engine {
+namespace {
+
+constexpr GLuint kFirstInstanceAttribute = 4;
+constexpr GLuint kInstanceAttributes = 8;  // four model columns, three normal columns, the colour
+
+}  // namespace
 
 GlMesh::GlMesh(const MeshData& mesh) : vertexCount_(static_cast<int>(mesh.vertices.size())) {
     glGenVertexArrays(1, &vertexArray_);
@@ -22,6 +27,7 @@ GlMesh::GlMesh(const MeshData& mesh) : vertexCount_(static_cast<int>(mesh.vertic
     attribute(1, 3, offsetof(MeshVertex, normal));
     attribute(2, 3, offsetof(MeshVertex, color));
     attribute(3, 1, offsetof(MeshVertex, tint));
+    for (GLuint i = 0; i < kInstanceAttributes; ++i) glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
     glBindVertexArray(0);
 }
 
@@ -30,10 +36,18 @@ GlMesh::~GlMesh() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GlMesh::Draw() const {
-    if (vertexCount_ == 0) return;
+void GlMesh::DrawInstances(unsigned instances, size_t firstByte, int count) const {
+    if (vertexCount_ == 0 || count <= 0) return;
     glBindVertexArray(vertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    // Without a base instance in OpenGL 3.3, the copies' records are found by pointing the
+    // attributes at them for each draw.
+    for (GLuint i = 0; i < kInstanceAttributes; ++i) {
+        glEnableVertexAttribArray(kFirstInstanceAttribute + i);
+        glVertexAttribPointer(kFirstInstanceAttribute + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<const void*>(firstByte + i * sizeof(glm::vec4)));
+    }
+    glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount_, count);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/backends/desktop/mesh/ShapeMeshes.h"
 #include "engine/backends/desktop/mesh/TerrainMesh.h"
+#include "engine/backends/desktop/scene/SceneFrame.h"
 #include "engine/core/Object.h"
 #include "engine/physics/HeightfieldCollider.h"
 
@@ -30,6 +31,11 @@ uint64_t Signature(const HeightfieldCollider& field, glm::vec3 scale) {
 
 MeshLibrary::MeshLibrary() = default;
 MeshLibrary::~MeshLibrary() = default;
+
+const GlMesh& MeshLibrary::Of(const MeshItem& item) {
+    if (item.shape == MeshShape::Heightfield) return Terrain(*item.heightfield, item.metresPerUnit);
+    return Shape(item.shape);
+}
 
 const GlMesh& MeshLibrary::Shape(MeshShape shape) {
     std::unique_ptr<GlMesh>& slot = shapes_[static_cast<size_t>(shape)];

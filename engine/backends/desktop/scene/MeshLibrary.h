@@ -14,6 +14,7 @@
 namespace engine {
 
 class HeightfieldCollider;
+struct MeshItem;
 
 // The GPU meshes the renderer draws: one unit mesh per shape, built the first time it is drawn, and
 // one mesh per heightfield, rebuilt when its grid changes. Needs a current GL context.
@@ -22,6 +23,8 @@ public:
     MeshLibrary();
     ~MeshLibrary();
 
+    // The mesh `item` is drawn with.
+    const GlMesh& Of(const MeshItem& item);
     const GlMesh& Shape(MeshShape shape);
     // The mesh of `field` drawn at the object's world `scale`.
     const GlMesh& Terrain(const HeightfieldCollider& field, glm::vec3 scale);

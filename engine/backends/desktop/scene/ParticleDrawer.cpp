@@ -1,11 +1,11 @@
 #include "engine/backends/desktop/scene/ParticleDrawer.h"
 
 #include "engine/backends/desktop/gl/GlApi.h"
+#include "engine/backends/desktop/scene/SceneUniforms.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include <cmath>
 #include <cstddef>
@@ -13,12 +13,11 @@
 namespace engine {
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_corner;
 layout(location = 3) in float a_soft;
-uniform mat4 u_viewProjection;
 out vec4 v_color;
 out vec2 v_corner;
 out float v_soft;
@@ -32,16 +31,12 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentHead = R"(#version 330 core
+constexpr const char* kFragment = R"(
 in vec4 v_color;
 in vec2 v_corner;
 in float v_soft;
 in vec3 v_world;
-uniform vec3 u_cameraPosition;
 out vec4 o_color;
-)";
-
-constexpr const char* kFragmentMain = R"(
 void main() {
     float alpha = v_color.a;
     if (v_soft > 1.5) {
@@ -52,7 +47,7 @@ void main() {
         alpha *= pow(1.0 - r, 1.5);
     }
     if (alpha <= 0.003) discard;
-    vec3 color = ApplyFog(v_color.rgb, length(v_world - u_cameraPosition));
+    vec3 color = ApplyFog(v_color.rgb, length(v_world - u_cameraPosition.xyz));
     o_color = vec4(color, alpha);
 }
 )";
@@ -68,11 +63,10 @@ ParticleDrawer::~ParticleDrawer() {
 }
 
 bool ParticleDrawer::Init(std::string& error) {
-    const std::string fragment = std::string(kFragmentHead) + FogUniforms::Glsl() + kFragmentMain;
-    if (!program_.Build(kVertex, fragment.c_str(), error)) return false;
-    fog_.Find(program_);
-    viewProjection_ = program_.Location("u_viewProjection");
-    cameraPosition_ = program_.Location("u_cameraPosition");
+    // The fog is read from the block: particles cover few pixels, so one program serves every fog.
+    const std::string head = std::string("#version 330 core\n") + SceneUniforms::Glsl();
+    if (!program_.Build((head + kVertex).c_str(), (head + kFragment).c_str(), error)) return false;
+    SceneUniforms::Attach(program_);
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
@@ -100,7 +94,7 @@ void ParticleDrawer::Quad(glm::vec3 center, glm::vec3 across, glm::vec3 along, g
     for (int index : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[index]);
 }
 
-void ParticleDrawer::Draw(const SceneFrame& frame, const CameraView& view, const glm::mat4& viewProjection) {
+void ParticleDrawer::Draw(const SceneFrame& frame, const CameraView& view) {
     vertices_.clear();
     const glm::vec3 right = view.rotation * glm::vec3(1, 0, 0);
     const glm::vec3 up = view.rotation * glm::vec3(0, 1, 0);
@@ -144,9 +138,6 @@ void ParticleDrawer::Draw(const SceneFrame& frame, const CameraView& view, const
     if (vertices_.empty()) return;
 
     program_.Use();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.position));
-    fog_.Set(frame.look);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const size_t bytes = vertices_.size() * sizeof(Vertex);

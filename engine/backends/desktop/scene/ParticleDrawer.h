@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/backends/desktop/gl/GlProgram.h"
-#include "engine/backends/desktop/scene/FogUniforms.h"
 #include "engine/backends/desktop/scene/SceneFrame.h"
 
 #include <glm/vec2.hpp>
@@ -21,8 +20,9 @@ public:
     ParticleDrawer& operator=(const ParticleDrawer&) = delete;
 
     bool Init(std::string& error);
-    // The bursts on the camera's layers, drawn after its opaque meshes.
-    void Draw(const SceneFrame& frame, const CameraView& view, const glm::mat4& viewProjection);
+    // The bursts on the camera's layers, drawn after its opaque meshes, with the camera and fog of
+    // the SceneUniforms block.
+    void Draw(const SceneFrame& frame, const CameraView& view);
 
 private:
     struct Vertex {
@@ -35,9 +35,6 @@ private:
     void Quad(glm::vec3 center, glm::vec3 across, glm::vec3 along, glm::vec4 color, float soft);
 
     GlProgram program_;
-    FogUniforms fog_;
-    int viewProjection_ = -1;
-    int cameraPosition_ = -1;
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
     size_t bufferCapacity_ = 0;

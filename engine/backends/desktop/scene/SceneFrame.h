@@ -37,6 +37,15 @@ struct MeshItem {
     uint32_t layerBit = 1;
 };
 
+// A vehicle and the ground it stands on, for shadows cast by its shape alone: its meshes are
+// meshes[firstMesh] onwards.
+struct VehicleShadow {
+    glm::vec3 groundPoint{0.0f};  // under the vehicle, between its wheels' contact points
+    glm::vec3 groundNormal{0.0f, 1.0f, 0.0f};
+    uint32_t firstMesh = 0;
+    uint32_t meshCount = 0;
+};
+
 struct BurstItem {
     const ParticleBurst* burst = nullptr;
     uint32_t layerBit = 1;
@@ -65,8 +74,9 @@ struct SceneFrame {
     std::vector<CameraView> cameras;  // in drawing order: lower depth first
     std::vector<MeshItem> meshes;
     std::vector<BurstItem> bursts;
+    std::vector<VehicleShadow> vehicles;
     SceneLook look;
-    bool shadows = true;  // the sun casts shadows at this quality level
+    int qualityLevel = 0;  // the device's graphics setting
     bool hasListener = false;
     CameraView
         listener;  // where sound is heard from: the main camera, else the first camera drawing anything

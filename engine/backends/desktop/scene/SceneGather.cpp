@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/vehicle/VehicleController.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -43,8 +44,9 @@ void SceneGather::Collect(World& world, SceneFrame& out) {
     out.cameras.clear();
     out.meshes.clear();
     out.bursts.clear();
+    out.vehicles.clear();
     out.hasListener = false;
-    out.shadows = world.device().qualityLevel >= kShadowQualityLevel;
+    out.qualityLevel = world.device().qualityLevel;
     ApplySettings(defaultSettings_, out.look);
     out.look.lightDirection = Transform::FromEuler(kDefaultSunEuler) * glm::vec3(0.0f, 0.0f, 1.0f);
     out.look.lightColor = defaultLight_.color * defaultLight_.intensity;
@@ -72,10 +74,14 @@ void SceneGather::Walk(const GameObject& object, const glm::mat4& parentWorld, S
     const glm::mat4 world = parentWorld * glm::translate(glm::mat4(1.0f), t.localPosition()) *
                             glm::mat4_cast(t.localRotation()) * glm::scale(glm::mat4(1.0f), t.localScale());
     const uint32_t layerBit = 1u << (static_cast<uint32_t>(object.layer) & 31u);
+    const size_t firstMesh = out.meshes.size();
+    const VehicleController* vehicle = nullptr;
 
     for (const auto& component : object.components()) {
         if (!component->IsActiveAndEnabled()) continue;
-        if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+        if (const auto* controller = dynamic_cast<const VehicleController*>(component.get())) {
+            vehicle = controller;
+        } else if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
             MeshItem item;
             item.shape = renderer->shape;
             item.color = renderer->color;
@@ -117,6 +123,25 @@ void SceneGather::Walk(const GameObject& object, const glm::mat4& parentWorld, S
         }
     }
     for (const GameObject* child : object.children()) Walk(*child, world, out);
+    if (vehicle && vehicle->wheelCount() > 0) {
+        VehicleShadow shadow = GroundUnder(*vehicle);
+        shadow.firstMesh = static_cast<uint32_t>(firstMesh);
+        shadow.meshCount = static_cast<uint32_t>(out.meshes.size() - firstMesh);
+        out.vehicles.push_back(shadow);
+    }
+}
+
+VehicleShadow SceneGather::GroundUnder(const VehicleController& vehicle) {
+    // The wheels stand on the ground where they touch it: a radius below their centres, along the
+    // vehicle's own up.
+    const glm::vec3 up = vehicle.transform().rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    glm::vec3 sum(0.0f);
+    for (int i = 0; i < vehicle.wheelCount(); ++i)
+        sum += vehicle.wheelPose(i).position - up * vehicle.wheels[static_cast<size_t>(i)].radius;
+    VehicleShadow shadow;
+    shadow.groundPoint = sum / static_cast<float>(vehicle.wheelCount());
+    shadow.groundNormal = up;
+    return shadow;
 }
 
 void SceneGather::WarnOnce(const GameObject& object, const char* problem) {

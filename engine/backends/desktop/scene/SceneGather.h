@@ -11,15 +11,13 @@ namespace engine {
 
 class GameObject;
 class Log;
+class VehicleController;
 class World;
 
 // Reads what a frame draws out of the world: active cameras, visible renderers and particle
 // bursts, the scene's look. Knows nothing of OpenGL, so it is tested without a window.
 class SceneGather {
 public:
-    // The lowest device quality level ("medium") that draws the sun's shadows.
-    static constexpr int kShadowQualityLevel = 3;
-
     explicit SceneGather(Log& log) : log_(log) {}
 
     // Replaces the contents of `out`.
@@ -28,6 +26,7 @@ public:
 private:
     void Walk(const GameObject& object, const glm::mat4& parentWorld, SceneFrame& out);
     void WarnOnce(const GameObject& object, const char* problem);
+    static VehicleShadow GroundUnder(const VehicleController& vehicle);
 
     Log& log_;
     const RenderSettings defaultSettings_;  // the look of a scene without RenderSettings

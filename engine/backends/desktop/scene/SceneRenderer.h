@@ -1,10 +1,15 @@
 #pragma once
 
-#include "engine/backends/desktop/gl/GlProgram.h"
-#include "engine/backends/desktop/scene/FogUniforms.h"
+#include "engine/backends/desktop/gl/InstanceBuffer.h"
+#include "engine/backends/desktop/gl/SceneTarget.h"
+#include "engine/backends/desktop/scene/DrawBatches.h"
+#include "engine/backends/desktop/scene/MaterialShaders.h"
 #include "engine/backends/desktop/scene/MeshLibrary.h"
 #include "engine/backends/desktop/scene/ParticleDrawer.h"
+#include "engine/backends/desktop/scene/ProjectedShadows.h"
+#include "engine/backends/desktop/scene/RenderProfile.h"
 #include "engine/backends/desktop/scene/SceneFrame.h"
+#include "engine/backends/desktop/scene/SceneUniforms.h"
 #include "engine/backends/desktop/scene/ShadowMap.h"
 #include "engine/backends/desktop/scene/SkyPass.h"
 #include "engine/backends/desktop/scene/SurfaceTextures.h"
@@ -17,48 +22,59 @@
 
 namespace engine {
 
-// Draws a SceneFrame with OpenGL 3.3: the sun's shadows once, then every camera in depth order with
-// its clear flags, field of view, clip planes and culling mask: opaque meshes near to far, the sky
-// where they leave it showing, see-through meshes far to near, particles. Needs a current GL context for its
-// whole life.
+class Log;
+
+// Draws a SceneFrame with OpenGL 3.3, as the RenderProfile of the frame's quality level allows: the
+// sun's shadow map once, then every camera whose picture is not painted over by a later one, in
+// depth order with its clear flags, field of view, clip planes and culling mask: solid meshes near
+// to far in instanced batches, the vehicles' flattened shadows where there is no shadow map, the sky
+// where nothing covers it, see-through meshes far to near, particles. The scene may be drawn
+// smaller than the window and stretched onto it. Needs a current GL context for its whole life.
 class SceneRenderer {
 public:
-    SceneRenderer() = default;
+    explicit SceneRenderer(Log& log);
+    ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    bool Init(std::string& error);
-    // Draws into the current framebuffer of `viewport` pixels; `seconds` moves the water.
-    void Draw(const SceneFrame& frame, glm::ivec2 viewport, double seconds);
+    // `softwareRasteriser` takes the cheap path at every quality level; `multisamples` as
+    // DesktopOptions gives it (-1 automatic).
+    bool Init(bool softwareRasteriser, int multisamples, std::string& error);
+    // Draws onto the window's framebuffer of `window` pixels; `seconds` moves the water.
+    void Draw(const SceneFrame& frame, glm::ivec2 window, double seconds);
+    // What the last frame was drawn with.
+    const RenderProfile& profile() const { return profile_; }
+
+    // The first camera whose picture shows: none before the last that paints every pixel.
+    static size_t FirstCameraShown(const SceneFrame& frame);
 
 private:
-    struct Locations {
-        int model, normalMatrix, viewProjection, shadowMatrix, color, metresPerUnit;
-        int material, surface, repeat, scroll, lightDirection, lightColor, ambientSky, ambientGround;
-        int cameraPosition, shadowMap, shadowsOn;
-    };
+    void DrawShadowMap(const SceneFrame& frame);
+    void DrawCamera(const SceneFrame& frame, const CameraView& view, glm::ivec2 size, double seconds,
+                    bool shadowMap);
+    // `culling` drops back faces of all but planes and terrain.
+    void DrawSurfaces(DrawBatches::Range range, const SceneLook& look, bool shadowMap, bool culling,
+                      double seconds);
 
-    const GlMesh& MeshOf(const MeshItem& item);
-    void DrawShadows(const SceneFrame& frame, glm::ivec2 viewport);
-    void DrawCamera(const SceneFrame& frame, const CameraView& view, glm::ivec2 viewport, double seconds);
-    void DrawMesh(const MeshItem& item, double seconds);
-
-    GlProgram program_;
-    Locations at_{};
-    FogUniforms fog_;
+    Log& log_;
+    bool software_ = false;
+    int multisamples_ = RenderProfile::kAutomaticMultisamples;
+    RenderProfile profile_;
+    std::unique_ptr<SceneTarget> target_;
+    std::unique_ptr<SceneUniforms> uniforms_;
+    std::unique_ptr<MaterialShaders> shaders_;
+    std::unique_ptr<InstanceBuffer> instances_;
     std::unique_ptr<MeshLibrary> meshes_;
     std::unique_ptr<SurfaceTextures> textures_;
     SkyPass sky_;
     ShadowMap shadows_;
+    ProjectedShadows projected_;
     ParticleDrawer particles_;
-    struct Ordered {
-        const MeshItem* item;
-        float key;  // how near to the camera the mesh comes
-    };
-
-    bool shadowsReady_ = false;
-    std::vector<Ordered> opaque_;
-    std::vector<Ordered> seeThrough_;
+    bool shadowMapReady_ = false;
+    DrawBatches batches_;
+    std::vector<DrawEntry> solid_;
+    std::vector<DrawEntry> seeThrough_;
+    std::vector<DrawEntry> domes_;
 };
 
 }  // namespace engine

@@ -14,9 +14,9 @@ namespace {
 
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
+layout(location = 4) in mat4 i_model;
 uniform mat4 u_lightViewProjection;
-uniform mat4 u_model;
-void main() { gl_Position = u_lightViewProjection * u_model * vec4(a_position, 1.0); }
+void main() { gl_Position = u_lightViewProjection * i_model * vec4(a_position, 1.0); }
 )";
 
 constexpr const char* kFragment = R"(#version 330 core
@@ -35,7 +35,6 @@ ShadowMap::~ShadowMap() {
 bool ShadowMap::Init(std::string& error) {
     if (!program_.Build(kVertex, kFragment, error)) return false;
     lightViewProjectionLocation_ = program_.Location("u_lightViewProjection");
-    modelLocation_ = program_.Location("u_model");
 
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
@@ -89,15 +88,12 @@ void ShadowMap::Begin(glm::vec3 lightDirection, glm::vec3 focus) {
     glUniformMatrix4fv(lightViewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
 }
 
-void ShadowMap::DrawCaster(const GlMesh& mesh, const glm::mat4& model) {
-    glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, glm::value_ptr(model));
-    mesh.Draw();
+void ShadowMap::DrawCasters(const GlMesh& mesh, unsigned instances, size_t firstByte, int count) {
+    mesh.DrawInstances(instances, firstByte, count);
 }
 
-void ShadowMap::End(int viewportWidth, int viewportHeight) {
+void ShadowMap::End() {
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, viewportWidth, viewportHeight);
 }
 
 void ShadowMap::BindDepth(int unit) const {

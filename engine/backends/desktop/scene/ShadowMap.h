@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -24,11 +25,12 @@ public:
     ShadowMap& operator=(const ShadowMap&) = delete;
 
     bool Init(std::string& error);
-    // Starts drawing casters for a light travelling along `lightDirection` around `focus`; ends
-    // with End, which restores the framebuffer and the `viewport` pixels.
+    // Starts drawing casters for a light travelling along `lightDirection` around `focus`, into
+    // the shadow map's own framebuffer; the scene's is bound again after End.
     void Begin(glm::vec3 lightDirection, glm::vec3 focus);
-    void DrawCaster(const GlMesh& mesh, const glm::mat4& model);
-    void End(int viewportWidth, int viewportHeight);
+    // `count` copies of `mesh` placed by the instance records `firstByte` into the GL buffer `instances`.
+    void DrawCasters(const GlMesh& mesh, unsigned instances, size_t firstByte, int count);
+    void End();
 
     // World position to shadow-picture coordinates (0..1 in x, y and depth).
     const glm::mat4& worldToShadow() const { return worldToShadow_; }
@@ -39,7 +41,6 @@ private:
     unsigned framebuffer_ = 0;
     unsigned depth_ = 0;
     int lightViewProjectionLocation_ = -1;
-    int modelLocation_ = -1;
     glm::mat4 lightViewProjection_{1.0f};
     glm::mat4 worldToShadow_{1.0f};
 };

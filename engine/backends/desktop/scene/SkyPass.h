@@ -1,9 +1,6 @@
 #pragma once
 
 #include "engine/backends/desktop/gl/GlProgram.h"
-#include "engine/backends/desktop/scene/SceneFrame.h"
-
-#include <glm/mat4x4.hpp>
 
 #include <string>
 
@@ -19,18 +16,13 @@ public:
     SkyPass& operator=(const SkyPass&) = delete;
 
     bool Init(std::string& error);
-    // Fills what is still at the far plane of the depth buffer; leaves depth untouched.
-    void Draw(const SceneLook& look, const glm::mat4& inverseViewProjection, glm::vec3 cameraPosition);
+    // Fills what is still at the far plane of the depth buffer; leaves depth untouched. Reads the
+    // camera and the colours from the SceneUniforms block.
+    void Draw();
 
 private:
     GlProgram program_;
     unsigned emptyVertexArray_ = 0;
-    int inverseViewProjection_ = -1;
-    int cameraPosition_ = -1;
-    int skyColor_ = -1;
-    int horizonColor_ = -1;
-    int lightDirection_ = -1;
-    int lightColor_ = -1;
 };
 
 }  // namespace engine

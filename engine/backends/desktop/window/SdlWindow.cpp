@@ -5,19 +5,9 @@
 
 namespace engine {
 
-namespace {
-
-constexpr int kHardwareMultisamples = 4;
-
-bool DrawnInSoftware(const std::string& renderer) {
-    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
-           renderer.find("Software") != std::string::npos;
-}
-
-}  // namespace
-
 SdlWindow::~SdlWindow() {
-    Destroy();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     // Once nothing of SDL is in use, its own helpers (the session bus connection) go too.
     if (video_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -31,51 +21,27 @@ bool SdlWindow::Open(const Settings& settings) {
         return false;
     }
     video_ = true;
-    const bool automatic = settings.multisamples < 0;
-    const int multisamples = automatic ? kHardwareMultisamples : settings.multisamples;
-    if (Create(settings, multisamples)) {
-        if (!automatic || !DrawnInSoftware(rendererName_)) return true;
-        Destroy();
-        if (Create(settings, 0)) return true;
-    }
-    if (multisamples > 0 && Create(settings, 0)) return true;
-    log_.Errorf("The game window cannot open: {}. The game needs OpenGL 3.3 (Mesa's llvmpipe will do).",
-                SDL_GetError());
-    return false;
-}
-
-bool SdlWindow::Create(const Settings& settings, int multisamples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                settings.size.x, settings.size.y, flags);
-    if (!window_) return false;
-    context_ = SDL_GL_CreateContext(window_);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
+        log_.Errorf("The game window cannot open: {}. The game needs OpenGL 3.3 (Mesa's llvmpipe will do).",
+                    SDL_GetError());
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
     fullscreen_ = settings.fullscreen;
-    swapInterval_ = -2;
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     rendererName_ = name ? name : "";
     return true;
-}
-
-void SdlWindow::Destroy() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    context_ = nullptr;
-    window_ = nullptr;
 }
 
 glm::ivec2 SdlWindow::size() const {

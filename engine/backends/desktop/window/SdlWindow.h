@@ -10,14 +10,15 @@ namespace engine {
 
 class Log;
 
-// The game's window with an OpenGL 3.3 core context, resizable, with a fullscreen toggle.
+// The game's window with an OpenGL 3.3 core context (depth and stencil, no multisampling: the
+// renderer multisamples a picture of its own where it is worth it), resizable, with a fullscreen
+// toggle.
 class SdlWindow {
 public:
     struct Settings {
         std::string title;
         glm::ivec2 size{1280, 720};
         bool fullscreen = false;
-        int multisamples = -1;  // 0 for none, -1 automatic; dropped when the display cannot do it
     };
 
     explicit SdlWindow(Log& log) : log_(log) {}
@@ -26,8 +27,6 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Starts SDL's video and opens the window; false after logging why (no display, no GL 3.3).
-    // With automatic multisampling it opens again without it when OpenGL turns out to be drawn in
-    // software.
     bool Open(const Settings& settings);
     // The OpenGL renderer's name as the driver reports it.
     const std::string& rendererName() const { return rendererName_; }
@@ -45,9 +44,6 @@ public:
     void Present() { SDL_GL_SwapWindow(window_); }
 
 private:
-    bool Create(const Settings& settings, int multisamples);
-    void Destroy();
-
     Log& log_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

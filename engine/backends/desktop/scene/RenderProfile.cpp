@@ -1,0 +1,32 @@
+#include "engine/backends/desktop/scene/RenderProfile.h"
+
+namespace engine {
+namespace {
+
+constexpr int kGraphicsCardMultisamples = 4;
+// Software rendering scales with the pixels shaded: three quarters across is a little over half the
+// pixels, and still sharp under the full-size UI; the low setting goes further.
+constexpr float kSoftwareScale = 0.75f;
+constexpr float kSoftwareLowScale = 0.6f;
+
+}  // namespace
+
+RenderProfile RenderProfile::For(int qualityLevel, bool softwareRasteriser, int multisamples) {
+    const bool medium = qualityLevel >= kMediumQuality;
+    RenderProfile profile;
+    profile.shadows = medium && !softwareRasteriser ? ShadowTechnique::Map : ShadowTechnique::Projected;
+    if (softwareRasteriser) profile.sceneScale = medium ? kSoftwareScale : kSoftwareLowScale;
+    profile.multisamples =
+        multisamples >= 0 ? multisamples : (medium && !softwareRasteriser ? kGraphicsCardMultisamples : 0);
+    if (profile.multisamples > 0) profile.sceneScale = 1.0f;
+    return profile;
+}
+
+bool RenderProfile::IsSoftwareRasteriser(std::string_view rendererName) {
+    for (std::string_view mark : {"llvmpipe", "softpipe", "swrast", "Software", "software"}) {
+        if (rendererName.find(mark) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace engine
