@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/desktop/PhysicsStepClock.h"
+#include "engine/backends/desktop/StartupPictures.h"
 #include "engine/backends/desktop/audio/AudioOutput.h"
 #include "engine/backends/desktop/gl/GlApi.h"
 #include "engine/backends/desktop/input/DesktopInput.h"
@@ -107,6 +108,8 @@ DesktopLoop::~DesktopLoop() = default;
 bool DesktopLoop::Open() {
     Parts& p = *parts_;
     if (p.opened) return true;
+    // Painted on other threads while the window opens.
+    StartupPictures pictures;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     const SdlWindow::Settings settings{
@@ -117,12 +120,12 @@ bool DesktopLoop::Open() {
         "Drawing with OpenGL on {}{}", p.window.rendererName(),
         software ? ", in software: the 3D scene is drawn smaller and vehicles cast flat shadows" : "");
     std::string error;
-    if (!p.renderer.Init(software, p.options.multisamples, error)) {
+    if (!p.renderer.Init(software, p.options.multisamples, pictures.TakeSurfaces(), error)) {
         p.world.log().Errorf("The renderer could not start: {}. The game needs OpenGL 3.3.", error);
         return false;
     }
-    if (!p.imgui.Init(p.window.handle(), p.window.context())) return false;
-    p.sprites = std::make_unique<SpriteAtlas>();
+    if (!p.imgui.Init(p.window.handle(), p.window.context(), pictures.TakeFonts())) return false;
+    p.sprites = std::make_unique<SpriteAtlas>(pictures.TakeSprites());
     p.painter = std::make_unique<UiPainter>(p.world.log(), p.imgui, *p.sprites);
     p.audio.Open();
     // What the game reads of the machine: its memory picks the graphics class.

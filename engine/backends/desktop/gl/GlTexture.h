@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/backends/desktop/gl/MipChain.h"
 #include "engine/backends/desktop/gl/PixelImage.h"
 
 namespace engine {
 
-// A 2D RGBA texture with mipmaps. Needs a current GL context for its whole life.
+// A 2D RGBA texture with mipmaps, filtered between them. Needs a current GL context for its whole life.
 class GlTexture {
 public:
     // `repeat` tiles the picture (surfaces); otherwise the edges clamp (sprites).
-    GlTexture(const PixelImage& image, bool repeat);
+    GlTexture(const MipChain& chain, bool repeat);
+    // Makes the picture's mip levels first.
+    GlTexture(const PixelImage& image, bool repeat) : GlTexture(MipChain::Of(image), repeat) {}
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;

@@ -101,7 +101,8 @@ SceneRenderer::SceneRenderer(Log& log) : log_(log) {
 
 SceneRenderer::~SceneRenderer() = default;
 
-bool SceneRenderer::Init(bool softwareRasteriser, int multisamples, std::string& error) {
+bool SceneRenderer::Init(bool softwareRasteriser, int multisamples, const SurfacePainter::Pictures& surfaces,
+                         std::string& error) {
     software_ = softwareRasteriser;
     multisamples_ = multisamples;
     target_ = std::make_unique<SceneTarget>(log_);
@@ -109,10 +110,11 @@ bool SceneRenderer::Init(bool softwareRasteriser, int multisamples, std::string&
     shaders_ = std::make_unique<MaterialShaders>(log_);
     instances_ = std::make_unique<InstanceBuffer>();
     meshes_ = std::make_unique<MeshLibrary>();
-    textures_ = std::make_unique<SurfaceTextures>();
+    textures_ = std::make_unique<SurfaceTextures>(surfaces);
     if (!sky_.Init(error) || !particles_.Init(error) || !projected_.Init(error)) return false;
+    // Without it, the vehicles' shadows are projected; software rasterisers never draw it.
     std::string shadowError;
-    shadowMapReady_ = shadows_.Init(shadowError);  // without it, the vehicles' shadows are projected
+    shadowMapReady_ = !software_ && shadows_.Init(shadowError);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/backends/desktop/scene/SceneUniforms.h"
 #include "engine/backends/desktop/scene/ShadowMap.h"
 #include "engine/backends/desktop/scene/SkyPass.h"
+#include "engine/backends/desktop/scene/SurfacePainter.h"
 #include "engine/backends/desktop/scene/SurfaceTextures.h"
 
 #include <glm/vec2.hpp>
@@ -39,7 +40,8 @@ public:
 
     // `softwareRasteriser` takes the cheap path at every quality level; `multisamples` as
     // DesktopOptions gives it (-1 automatic).
-    bool Init(bool softwareRasteriser, int multisamples, std::string& error);
+    bool Init(bool softwareRasteriser, int multisamples, const SurfacePainter::Pictures& surfaces,
+              std::string& error);
     // Draws onto the window's framebuffer of `window` pixels; `seconds` moves the water.
     void Draw(const SceneFrame& frame, glm::ivec2 window, double seconds);
     // What the last frame was drawn with.

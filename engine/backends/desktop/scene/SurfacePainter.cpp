@@ -6,7 +6,9 @@
 #include <glm/vec3.hpp>
 
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -96,6 +98,16 @@ PixelImage SurfacePainter::Paint(MaterialKind kind) {
         }
     }
     return image;
+}
+
+SurfacePainter::Pictures SurfacePainter::PaintAll() {
+    std::vector<std::future<MipChain>> painting;
+    for (size_t i = 0; i < kKinds; ++i)
+        painting.push_back(std::async(std::launch::async,
+                                      [i] { return MipChain::Of(Paint(static_cast<MaterialKind>(i))); }));
+    Pictures pictures;
+    for (size_t i = 0; i < kKinds; ++i) pictures[i] = painting[i].get();
+    return pictures;
 }
 
 float SurfacePainter::RepeatMetres(MaterialKind kind) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/backends/desktop/gl/MipChain.h"
 #include "engine/backends/desktop/gl/PixelImage.h"
 #include "engine/render/MaterialKind.h"
+
+#include <array>
+#include <cstddef>
 
 namespace engine {
 
@@ -10,7 +14,12 @@ namespace engine {
 class SurfacePainter {
 public:
     static constexpr int kSize = 256;
+    static constexpr size_t kKinds = static_cast<size_t>(MaterialKind::CloudySky) + 1;
+    // Each kind's picture with its mip levels, by MaterialKind.
+    using Pictures = std::array<MipChain, kKinds>;
 
+    // Every kind, painted side by side on threads of their own; safe to call from any thread.
+    static Pictures PaintAll();
     // A plain white picture for the untextured kinds.
     static PixelImage Paint(MaterialKind kind);
     // Metres of surface one repeat of the picture covers.

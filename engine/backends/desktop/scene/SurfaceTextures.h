@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/desktop/gl/GlTexture.h"
+#include "engine/backends/desktop/scene/SurfacePainter.h"
 #include "engine/render/MaterialKind.h"
 
 #include <array>
@@ -8,16 +9,15 @@
 
 namespace engine {
 
-// One GPU texture per MaterialKind, painted by SurfacePainter when made. Needs a current GL context.
+// One GPU texture per MaterialKind, from the pictures SurfacePainter painted. Needs a current GL context.
 class SurfaceTextures {
 public:
-    SurfaceTextures();
+    explicit SurfaceTextures(const SurfacePainter::Pictures& pictures);
 
     const GlTexture& Of(MaterialKind kind) const { return *textures_[static_cast<size_t>(kind)]; }
 
 private:
-    static constexpr size_t kCount = static_cast<size_t>(MaterialKind::CloudySky) + 1;
-    std::array<std::unique_ptr<GlTexture>, kCount> textures_;
+    std::array<std::unique_ptr<GlTexture>, SurfacePainter::kKinds> textures_;
 };
 
 }  // namespace engine

@@ -14,28 +14,46 @@ ImGuiLayer::~ImGuiLayer() {
     if (context_) ImGui::DestroyContext();
 }
 
-bool ImGuiLayer::Init(SDL_Window* window, SDL_GLContext glContext) {
+ImGuiLayer::Fonts ImGuiLayer::BuildFonts() {
+    Fonts fonts;
+    fonts.atlas = std::make_unique<ImFontAtlas>();
+    if (const auto path = FontLocator::Find()) {
+        ImFontConfig config;
+        config.OversampleH = 2;
+        config.OversampleV = 1;
+        fonts.found = true;
+        for (const float size : kSizes)
+            fonts.found &= fonts.atlas->AddFontFromFileTTF(path->string().c_str(), size, &config) != nullptr;
+    }
+    if (!fonts.found) {
+        fonts.atlas->Clear();
+        fonts.atlas->AddFontDefault();
+    }
+    // Rasterised now, on this thread, rather than when the first frame asks for the texture.
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    fonts.atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+    return fonts;
+}
+
+bool ImGuiLayer::Init(SDL_Window* window, SDL_GLContext glContext, Fonts fonts) {
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    atlas_ = std::move(fonts.atlas);
+    ImGui::CreateContext(atlas_.get());
     context_ = true;
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
 
-    if (const auto path = FontLocator::Find()) {
-        ImFontConfig config;
-        config.OversampleH = 2;
-        config.OversampleV = 1;
-        for (size_t i = 0; i < kSizes.size(); ++i)
-            fonts_[i] = io.Fonts->AddFontFromFileTTF(path->string().c_str(), kSizes[i], &config);
-    }
-    if (!fonts_[0]) {
+    if (fonts.found) {
+        for (size_t i = 0; i < kSizes.size(); ++i) fonts_[i] = atlas_->Fonts[static_cast<int>(i)];
+    } else {
         log_.Warning(
             "No TrueType font found for the UI; install fonts-dejavu-core for readable text. Using the "
             "built-in font.");
-        ImFont* builtIn = io.Fonts->AddFontDefault();
-        fonts_.fill(builtIn);
+        fonts_.fill(atlas_->Fonts[0]);
     }
 
     platform_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);

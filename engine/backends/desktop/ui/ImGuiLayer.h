@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <array>
+#include <memory>
 
 namespace engine {
 
@@ -14,12 +15,20 @@ class Log;
 // are used; the engine's widgets are not ImGui windows.
 class ImGuiLayer {
 public:
+    // The game font at every size the UI uses, rasterised into an atlas; ImGui's built-in font when
+    // no TrueType font is installed (`found` false). Needs no ImGui context, so it runs on any thread.
+    struct Fonts {
+        std::unique_ptr<ImFontAtlas> atlas;
+        bool found = false;
+    };
+    static Fonts BuildFonts();
+
     explicit ImGuiLayer(Log& log) : log_(log) {}
     ~ImGuiLayer();
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-    bool Init(SDL_Window* window, SDL_GLContext context);
+    bool Init(SDL_Window* window, SDL_GLContext context, Fonts fonts);
     // Starts a frame; the returned list is drawn behind any ImGui window.
     ImDrawList& BeginFrame();
     void EndFrame();
@@ -31,6 +40,7 @@ private:
     static constexpr std::array<float, 3> kSizes{24.0f, 48.0f, 96.0f};
 
     Log& log_;
+    std::unique_ptr<ImFontAtlas> atlas_;  // outlives the context that shares it
     std::array<ImFont*, kSizes.size()> fonts_{};
     bool context_ = false;
     bool platform_ = false;

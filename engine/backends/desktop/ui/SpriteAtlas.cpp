@@ -1,14 +1,10 @@
 #include "engine/backends/desktop/ui/SpriteAtlas.h"
 
-#include "engine/backends/desktop/ui/SpritePainter.h"
-
 namespace engine {
 
-SpriteAtlas::SpriteAtlas() {
-    for (std::string_view name : SpritePainter::Names()) {
-        if (auto image = SpritePainter::Paint(name))
-            textures_.emplace(std::string(name), std::make_unique<GlTexture>(*image, false));
-    }
+SpriteAtlas::SpriteAtlas(const SpritePainter::Pictures& pictures) {
+    for (const auto& [name, chain] : pictures)
+        textures_.emplace(std::string(name), std::make_unique<GlTexture>(chain, false));
 }
 
 const GlTexture* SpriteAtlas::Find(std::string_view name) const {

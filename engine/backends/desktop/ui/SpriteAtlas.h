@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/desktop/gl/GlTexture.h"
+#include "engine/backends/desktop/ui/SpritePainter.h"
 
 #include <memory>
 #include <string>
@@ -9,10 +10,10 @@
 
 namespace engine {
 
-// The GPU textures of the sprites SpritePainter paints, by name. Needs a current GL context.
+// The GPU textures of the sprites SpritePainter painted, by name. Needs a current GL context.
 class SpriteAtlas {
 public:
-    SpriteAtlas();
+    explicit SpriteAtlas(const SpritePainter::Pictures& pictures);
 
     // Null for a name the desktop does not draw.
     const GlTexture* Find(std::string_view name) const;

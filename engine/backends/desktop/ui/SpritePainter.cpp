@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -171,6 +172,15 @@ const std::vector<std::string_view>& SpritePainter::Names() {
     static const std::vector<std::string_view> names{"steering_wheel", "coin", "gauge", "landslide", "circle",
                                                      "ring",           "star", "arrow", "lock"};
     return names;
+}
+
+SpritePainter::Pictures SpritePainter::PaintAll() {
+    Pictures pictures;
+    for (std::string_view name : Names()) {
+        if (std::optional<PixelImage> image = Paint(name))
+            pictures.emplace_back(name, MipChain::Of(std::move(*image)));
+    }
+    return pictures;
 }
 
 std::optional<PixelImage> SpritePainter::Paint(std::string_view name) {
