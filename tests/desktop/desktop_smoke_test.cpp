@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -56,6 +57,13 @@ struct Picture {
     glm::vec3 At(int x, int y) const {
         const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
         return glm::vec3(rgb[i], rgb[i + 1], rgb[i + 2]) / 255.0f;
+    }
+    // The mean difference of the channels of two pictures of the same size, 0..1.
+    double MeanDifference(const Picture& other) const {
+        double sum = 0.0;
+        for (size_t i = 0; i < rgb.size() && i < other.rgb.size(); ++i)
+            sum += std::abs(static_cast<int>(rgb[i]) - static_cast<int>(other.rgb[i]));
+        return rgb.empty() ? 1.0 : sum / (255.0 * static_cast<double>(rgb.size()));
     }
     // Distinct colours at 5 bits per channel: a blank or single-colour frame has a handful.
     size_t DistinctColours() const {
@@ -232,6 +240,41 @@ TEST_F(DesktopSmoke, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("The screenshot could not be written"), std::string::npos) << errors_[0];
     errors_.clear();
+}
+
+TEST_F(DesktopSmoke, EveryRenderPathAndQualityLevelDrawsTheSameLevel) {
+    trailbus::GameContext::Scope context(world_);
+    world_.scenes().Register("GamePlay",
+                             trailbus::GamePlayScene::MakeBuilder(trailbus::testing::ShippedContent()));
+    using Path = engine::DesktopOptions::RenderPath;
+    struct Case {
+        const char* name;
+        Path path;
+        int quality;
+    };
+    // The first is the full look: the shadow map and multisampling, at the high setting.
+    const std::vector<Case> cases = {
+        {"full-high", Path::Full, 6},
+        {"full-low", Path::Full, 1},
+        {"light-high", Path::Light, 6},
+        {"light-low", Path::Light, 1},
+    };
+    std::vector<Picture> pictures;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world_.device().qualityLevel = c.quality;
+        world_.scenes().LoadScene("GamePlay");
+        options_.renderPath = c.path;
+        engine::DesktopLoop loop(world_, options_);
+        ASSERT_TRUE(loop.Open());
+        Frames(loop, 120);
+        pictures.push_back(Shot(loop, std::string("path-") + c.name + ".png"));
+        EXPECT_GT(pictures.back().DistinctColours(), 500u) << "the frame looks blank";
+    }
+    // The cheaper paths differ in shadows and edges only: a hundredth of the picture at most.
+    for (size_t i = 1; i < pictures.size(); ++i)
+        EXPECT_LT(pictures[i].MeanDifference(pictures[0]), 0.01)
+            << cases[i].name << " looks unlike " << cases[0].name;
 }
 
 TEST_F(DesktopSmoke, GamePlayShowsItsHudAndThePauseButtonOpensThePauseMenu) {

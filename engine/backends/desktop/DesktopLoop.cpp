@@ -115,12 +115,14 @@ bool DesktopLoop::Open() {
     const SdlWindow::Settings settings{
         p.options.title, {p.options.width, p.options.height}, p.options.fullscreen};
     if (!p.window.Open(settings)) return false;
-    const bool software = RenderProfile::IsSoftwareRasteriser(p.window.rendererName());
+    const bool light = p.options.renderPath == DesktopOptions::RenderPath::Automatic
+                           ? RenderProfile::IsSoftwareRasteriser(p.window.rendererName())
+                           : p.options.renderPath == DesktopOptions::RenderPath::Light;
     p.world.log().Infof(
         "Drawing with OpenGL on {}{}", p.window.rendererName(),
-        software ? ", in software: the 3D scene is drawn smaller and vehicles cast flat shadows" : "");
+        light ? ", on the light path: the 3D scene is drawn smaller and vehicles cast flat shadows" : "");
     std::string error;
-    if (!p.renderer.Init(software, p.options.multisamples, pictures.TakeSurfaces(), error)) {
+    if (!p.renderer.Init(light, p.options.multisamples, pictures.TakeSurfaces(), error)) {
         p.world.log().Errorf("The renderer could not start: {}. The game needs OpenGL 3.3.", error);
         return false;
     }

@@ -17,6 +17,11 @@ struct DesktopOptions {
     // where multisampling would cost more than the scene.
     int multisamples = kAutomaticMultisamples;
     static constexpr int kAutomaticMultisamples = -1;
+    // How much the 3D scene costs to draw. Automatic goes by the OpenGL renderer: a software
+    // rasteriser takes the light path (a smaller picture, vehicles' shadows laid flat), a graphics
+    // card the full one (the shadow map); either can be asked for.
+    enum class RenderPath { Automatic, Full, Light };
+    RenderPath renderPath = RenderPath::Automatic;
     // Stop after this many frames; 0 plays until the window is closed.
     int frames = 0;
     // Written from the last of `frames` frames.

@@ -101,9 +101,9 @@ SceneRenderer::SceneRenderer(Log& log) : log_(log) {
 
 SceneRenderer::~SceneRenderer() = default;
 
-bool SceneRenderer::Init(bool softwareRasteriser, int multisamples, const SurfacePainter::Pictures& surfaces,
+bool SceneRenderer::Init(bool lightPath, int multisamples, const SurfacePainter::Pictures& surfaces,
                          std::string& error) {
-    software_ = softwareRasteriser;
+    light_ = lightPath;
     multisamples_ = multisamples;
     target_ = std::make_unique<SceneTarget>(log_);
     uniforms_ = std::make_unique<SceneUniforms>();
@@ -112,9 +112,9 @@ bool SceneRenderer::Init(bool softwareRasteriser, int multisamples, const Surfac
     meshes_ = std::make_unique<MeshLibrary>();
     textures_ = std::make_unique<SurfaceTextures>(surfaces);
     if (!sky_.Init(error) || !particles_.Init(error) || !projected_.Init(error)) return false;
-    // Without it, the vehicles' shadows are projected; software rasterisers never draw it.
+    // Without it, the vehicles' shadows are projected; the light path never draws it.
     std::string shadowError;
-    shadowMapReady_ = !software_ && shadows_.Init(shadowError);
+    shadowMapReady_ = !light_ && shadows_.Init(shadowError);
     return true;
 }
 
@@ -128,7 +128,7 @@ size_t SceneRenderer::FirstCameraShown(const SceneFrame& frame) {
 }
 
 void SceneRenderer::Draw(const SceneFrame& frame, glm::ivec2 window, double seconds) {
-    profile_ = RenderProfile::For(frame.qualityLevel, software_, multisamples_);
+    profile_ = RenderProfile::For(frame.qualityLevel, light_, multisamples_);
     const bool shadowMap = profile_.shadows == ShadowTechnique::Map && shadowMapReady_ && frame.hasListener &&
                            !frame.cameras.empty();
     if (shadowMap) DrawShadowMap(frame);

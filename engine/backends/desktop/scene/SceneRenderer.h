@@ -38,10 +38,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // `softwareRasteriser` takes the cheap path at every quality level; `multisamples` as
+    // `lightPath` draws as for a software rasteriser at every quality level; `multisamples` as
     // DesktopOptions gives it (-1 automatic).
-    bool Init(bool softwareRasteriser, int multisamples, const SurfacePainter::Pictures& surfaces,
-              std::string& error);
+    bool Init(bool lightPath, int multisamples, const SurfacePainter::Pictures& surfaces, std::string& error);
     // Draws onto the window's framebuffer of `window` pixels; `seconds` moves the water.
     void Draw(const SceneFrame& frame, glm::ivec2 window, double seconds);
     // What the last frame was drawn with.
@@ -59,7 +58,7 @@ private:
                       double seconds);
 
     Log& log_;
-    bool software_ = false;
+    bool light_ = false;
     int multisamples_ = RenderProfile::kAutomaticMultisamples;
     RenderProfile profile_;
     std::unique_ptr<SceneTarget> target_;
