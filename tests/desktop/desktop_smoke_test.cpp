@@ -428,6 +428,24 @@ TEST_F(GameFlowSmoke, ThePlayerGoesFromTheSplashThroughTheMenuToALevelAndBack) {
     const Picture menu = Shot(loop, "flow-menu.png");
     EXPECT_GT(menu.DistinctColours(), 500u) << "the garage set is drawn behind the menu";
 
+    // The volume slider follows the mouse from its knob at the right end to its middle.
+    EXPECT_TRUE(ClickOn(loop, "MenuCanvas/MainMenuPanel/SettingsButton"));
+    const engine::Rect track = world_.Find("MenuCanvas/settingPannel/Card/volume_value")
+                                   ->GetComponent<engine::RectTransform>()
+                                   ->ScreenRect();
+    MoveMouse(loop, {track.max().x - 2.0f, track.center().y}, false);
+    PressMouse(loop, {track.max().x - 2.0f, track.center().y}, true);
+    Frames(loop, 1);
+    for (const float along : {0.8f, 0.6f, 0.5f}) {
+        MoveMouse(loop, {track.position.x + track.size.x * along, track.center().y}, true);
+        Frames(loop, 1);
+    }
+    PressMouse(loop, track.center(), false);
+    Frames(loop, 1);
+    EXPECT_NEAR(world_.prefs().GetFloat("sounds", -1.0f), 0.5f, 0.02f);
+    Shot(loop, "flow-settings.png");
+    EXPECT_TRUE(ClickOn(loop, "MenuCanvas/settingPannel/Card/BackfromSettingPannel"));
+
     EXPECT_TRUE(ClickOn(loop, "MenuCanvas/MainMenuPanel/PlayButton"));
     ASSERT_NE(world_.Find("MenuCanvas/ModeSelectionPanel"), nullptr);
     Shot(loop, "flow-modes.png");
