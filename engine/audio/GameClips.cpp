@@ -43,6 +43,23 @@ AudioClipPtr MakeHorn() {
     return w.Finish("horn", false, 0.7f);
 }
 
+AudioClipPtr MakeHornToot() {
+    SampleWriter w(kRate, 0.6f);
+    for (float start : {0.0f, 0.3f}) {
+        for (float pitch : {392.0f, 494.0f})
+            w.Note(start, 0.22f, pitch, 0.5f, {1.0f, 0.5f, 0.33f, 0.25f, 0.2f}, 0.015f, 0.05f);
+    }
+    return w.Finish("horn toot", false, 0.7f);
+}
+
+AudioClipPtr MakeSeatBelt() {
+    SampleWriter w(kRate, 0.18f);
+    w.Noise(0.0f, 0.02f, 0.8f, 0.9f, 150.0f, 81);                              // the tongue sliding in
+    w.Note(0.06f, 0.05f, 2100.0f, 0.8f, {1.0f, 0.4f}, 0.0005f, 0.02f, 80.0f);  // the latch
+    w.Noise(0.06f, 0.015f, 0.6f, 0.95f, 250.0f, 82);
+    return w.Finish("seat belt", false, 0.6f);
+}
+
 AudioClipPtr MakeRain() {
     SampleWriter w(kRate, 4.0f);
     w.Noise(0.0f, 4.0f, 0.6f, 0.35f, 0.0f, 11, 0.0f, 0.0f);
@@ -166,6 +183,14 @@ AudioClipPtr GameClips::EngineHum() {
 }
 AudioClipPtr GameClips::Horn() {
     static const AudioClipPtr clip = MakeHorn();
+    return clip;
+}
+AudioClipPtr GameClips::HornToot() {
+    static const AudioClipPtr clip = MakeHornToot();
+    return clip;
+}
+AudioClipPtr GameClips::SeatBelt() {
+    static const AudioClipPtr clip = MakeSeatBelt();
     return clip;
 }
 AudioClipPtr GameClips::Rain() {

@@ -15,6 +15,8 @@ public:
     static AudioClipPtr Coin();       // a coin picked up
     static AudioClipPtr EngineHum();  // loop
     static AudioClipPtr Horn();
+    static AudioClipPtr HornToot();  // two short blasts
+    static AudioClipPtr SeatBelt();  // the buckle clicking shut
     static AudioClipPtr Rain();  // loop
     static AudioClipPtr Thunder();
     static AudioClipPtr DoorOpen();   // the bus's pneumatic door letting air out and swinging open

@@ -1,31 +1,39 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
-// The lamps of a vehicle as state a renderer reads: indicators that blink together, hazard lights
-// (both indicators) and the head-light beam.
+// The lamps of a vehicle: the left and right indicator lamps, which also blink together as hazard
+// lights, and the head-light beam. A lamp is lit while its object is shown. The dashboard icons put
+// into the two static slots blink with the lamps.
 class VehicleVisualEffects : public Component {
 public:
-    bool leftBlinker = false;
-    bool rightBlinker = false;
-    bool hazard = false;
-    bool headLightBeam = false;
-    float blinkPeriod = 1.0f;  // scaled seconds of one on-and-off cycle
+    static constexpr float kBlinkSeconds = 0.5f;  // scaled seconds a lamp stays lit, and then dark
 
-    // 0..1 through the current cycle, lamps lit in the first half; back at 0 while no indicator
-    // is on, so a newly switched one lights at once.
-    float blinkPhase() const { return blinkPhase_; }
-    bool LeftLampLit() const;
-    bool RightLampLit() const;
+    // The icons of the dashboard in use; whichever vehicle blinks shows its lamps' state on them.
+    static Ref<GameObject> LeftBlinkerUI;
+    static Ref<GameObject> RightBlinkerUI;
 
-    void Update() override;
+    Ref<GameObject> leftBlinker;
+    Ref<GameObject> rightBlinker;
+    Ref<GameObject> spot;  // the head-light beam
+
+    // Puts every lamp and icon out, then blinks both sides for `hazard`, else the left side for -1
+    // or the right for 1; any other direction leaves them out. A blinking lamp lights at once.
+    void ManageBlinkers(int direction, bool hazard);
+    // Shows or hides the beam.
+    void ManageBean(bool on);
 
 private:
-    bool BlinkLit() const { return blinkPhase_ < 0.5f; }
+    Routine LeftBlinker();
+    Routine RightBlinker();
+    Routine ParkingBlinker();
 
-    float blinkPhase_ = 0.0f;
+    RoutineHandle blinking_;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "game/vehicle/VehicleProperties.h"
 #include "game/vehicle/VehicleViewConfig.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
+#include "scenes/gameplay/BusLamps.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -84,7 +85,7 @@ void BusFactory::AddVehicleKit(engine::World& world, engine::GameObject& root, c
     vehicle.maxSteerAngle = bus.maxSteerAngle;
 
     root.AddComponent<engine::VehiclePlayerInput>().vehicle = vehicle;
-    root.AddComponent<engine::VehicleVisualEffects>();
+    BusLamps::Build(world, root, bus.size, root.AddComponent<engine::VehicleVisualEffects>());
 
     auto& engineSound = root.AddComponent<engine::AudioSource>();
     engineSound.clip = engine::GameClips::EngineHum();

@@ -14,6 +14,7 @@
 #include "game/state/RewardedAdPanel.h"
 #include "game/ui/SteeringWheelLink.h"
 #include "game/ui/UIManagerObject.h"
+#include "scenes/gameplay/DashboardBuilder.h"
 #include "scenes/gameplay/HudPanels.h"
 #include "scenes/gameplay/MusicTrayBuilder.h"
 #include "scenes/ui/ButtonBinding.h"
@@ -58,6 +59,7 @@ void HudBuilder::Build() {
     adverts_ = &world_.CreateObject("RewardedAdPanel", &canvas).AddComponent<RewardedAdPanel>();
     BuildDisplays(canvas, driving);
     BuildDrivingControls(driving);
+    DashboardBuilder::Build(widgets_, canvas, *ui_.drivingControlsCanvas);
     BuildControlButtons(driving);
     MusicTrayBuilder::Build(widgets_, driving);
     HudPanels(world_, ui_, widgets_, *adverts_).Build(canvas);

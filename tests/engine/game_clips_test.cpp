@@ -28,6 +28,8 @@ TEST(GameClips, EveryClipIsAudibleWithinRangeAndLoopsJoinWithoutAJump) {
         {"coin", &GameClips::Coin, false},
         {"engine hum", &GameClips::EngineHum, true},
         {"horn", &GameClips::Horn, false},
+        {"horn toot", &GameClips::HornToot, false},
+        {"seat belt", &GameClips::SeatBelt, false},
         {"rain", &GameClips::Rain, true},
         {"thunder", &GameClips::Thunder, false},
         {"door open", &GameClips::DoorOpen, false},

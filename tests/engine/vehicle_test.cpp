@@ -500,23 +500,79 @@ INSTANTIATE_TEST_SUITE_P(Vehicle, VehicleGearChangeTest,
                                                           std::string(kAxisThrottle), 1.0f}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(VehicleVisualEffectsTest, IndicatorsBlinkTogetherAndRestartLit) {
-    TestWorld w;
-    auto& lamps = w.world.CreateObject("Lamps").AddComponent<VehicleVisualEffects>();
-    lamps.hazard = true;
-    w.Frames(1);
-    EXPECT_TRUE(lamps.LeftLampLit() && lamps.RightLampLit());
-    w.Seconds(0.5);
-    EXPECT_FALSE(lamps.LeftLampLit() || lamps.RightLampLit());
-    w.Seconds(0.5);
-    EXPECT_TRUE(lamps.LeftLampLit() && lamps.RightLampLit());
+// A bus's lamps and the two dashboard icons, each lamp an object that is lit while shown.
+struct Lamps {
+    Lamps() {
+        auto& bus = w.world.CreateObject("Bus");
+        effects = &bus.AddComponent<VehicleVisualEffects>();
+        effects->leftBlinker = &w.world.CreateObject("leftBlinker", &bus);
+        effects->rightBlinker = &w.world.CreateObject("rightBlinker", &bus);
+        effects->spot = &w.world.CreateObject("spot", &bus);
+        VehicleVisualEffects::LeftBlinkerUI = &w.world.CreateObject("LeftIcon");
+        VehicleVisualEffects::RightBlinkerUI = &w.world.CreateObject("RightIcon");
+        effects->ManageBlinkers(0, false);
+        w.Frames(1);
+    }
 
-    lamps.hazard = false;
-    w.Seconds(0.7);
-    lamps.rightBlinker = true;
-    w.Frames(1);
-    EXPECT_TRUE(lamps.RightLampLit());
-    EXPECT_FALSE(lamps.LeftLampLit());
+    // "L" and "R" for the lit lamps, lower case for the lit icons: "Ll" is the left lamp and icon.
+    std::string Lit() const {
+        std::string lit;
+        if (effects->leftBlinker->ActiveSelf()) lit += 'L';
+        if (VehicleVisualEffects::LeftBlinkerUI->ActiveSelf()) lit += 'l';
+        if (effects->rightBlinker->ActiveSelf()) lit += 'R';
+        if (VehicleVisualEffects::RightBlinkerUI->ActiveSelf()) lit += 'r';
+        return lit;
+    }
+
+    TestWorld w;
+    VehicleVisualEffects* effects = nullptr;
+};
+
+TEST(VehicleVisualEffectsTest, ChosenSideLightsAtOnceThenAlternatesEveryHalfSecond) {
+    Lamps lamps;
+    EXPECT_EQ(lamps.Lit(), "");
+    lamps.effects->ManageBlinkers(-1, false);
+    EXPECT_EQ(lamps.Lit(), "Ll");
+    lamps.w.Seconds(0.45);
+    EXPECT_EQ(lamps.Lit(), "Ll");
+    lamps.w.Seconds(0.1);
+    EXPECT_EQ(lamps.Lit(), "");
+    lamps.w.Seconds(0.5);
+    EXPECT_EQ(lamps.Lit(), "Ll");
+
+    lamps.effects->ManageBlinkers(1, false);
+    EXPECT_EQ(lamps.Lit(), "Rr");
+    lamps.w.Seconds(0.55);
+    EXPECT_EQ(lamps.Lit(), "");
+}
+
+TEST(VehicleVisualEffectsTest, HazardBlinksBothSidesTogetherAndOverridesTheDirection) {
+    Lamps lamps;
+    lamps.effects->ManageBlinkers(1, true);
+    EXPECT_EQ(lamps.Lit(), "LlRr");
+    lamps.w.Seconds(0.55);
+    EXPECT_EQ(lamps.Lit(), "");
+    lamps.w.Seconds(0.5);
+    EXPECT_EQ(lamps.Lit(), "LlRr");
+}
+
+TEST(VehicleVisualEffectsTest, AnyOtherDirectionPutsEverythingOutAndKeepsItOut) {
+    Lamps lamps;
+    lamps.effects->ManageBlinkers(-1, false);
+    for (int direction : {0, 2, -2}) {
+        lamps.effects->ManageBlinkers(direction, false);
+        EXPECT_EQ(lamps.Lit(), "") << direction;
+        lamps.w.Seconds(1.2);
+        EXPECT_EQ(lamps.Lit(), "") << direction;
+    }
+}
+
+TEST(VehicleVisualEffectsTest, BeamFollowsTheSwitch) {
+    Lamps lamps;
+    lamps.effects->ManageBean(true);
+    EXPECT_TRUE(lamps.effects->spot->ActiveSelf());
+    lamps.effects->ManageBean(false);
+    EXPECT_FALSE(lamps.effects->spot->ActiveSelf());
 }
 
 }  // namespace
