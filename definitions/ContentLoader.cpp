@@ -2,14 +2,17 @@
 
 #include "definitions/BuildSettingsReader.h"
 #include "definitions/BusReader.h"
+#include "definitions/ContentFit.h"
 #include "definitions/JsonFields.h"
 #include "definitions/LevelReader.h"
+#include "definitions/PassengerReader.h"
 #include "definitions/UniqueNames.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -159,6 +162,29 @@ ContentResult<std::vector<BusDefinition>> ContentLoader::ParseBuses(std::string_
     });
 }
 
+ContentResult<std::vector<PassengerDefinition>> ContentLoader::ParsePassengers(std::string_view text,
+                                                                               std::string_view file) {
+    UniqueNames names;
+    auto result =
+        ParseList<PassengerDefinition>(text, file, "passengers", [&](JsonFields& fields, size_t index) {
+            PassengerDefinition passenger = PassengerReader::Read(fields);
+            RequireNewName(fields, names, passenger.name, index, "passengers");
+            return passenger;
+        });
+    if (!result.ok()) return result;
+    for (const PassengerKind kind : {PassengerKind::Civilian, PassengerKind::ConstructionWorker}) {
+        const auto& list = result.value();
+        if (std::none_of(list.begin(), list.end(),
+                         [&](const PassengerDefinition& p) { return p.kind == kind; })) {
+            return ContentResult<std::vector<PassengerDefinition>>::Rejected(
+                {std::string(file), "passengers",
+                 kind == PassengerKind::Civilian ? "expected at least one \"civilian\""
+                                                 : "expected a \"construction_worker\""});
+        }
+    }
+    return result;
+}
+
 LoadedContent ContentLoader::Read(const std::filesystem::path& contentDir) {
     LoadedContent loaded;
     GameContent& content = loaded.content;
@@ -172,6 +198,30 @@ LoadedContent ContentLoader::Read(const std::filesystem::path& contentDir) {
             .front();
     content.buses = LoadList<BusDefinition>(contentDir, "buses.json", faults, 0, FallbackBus(), &ParseBuses);
     content.build = LoadBuildSettings(contentDir, faults);
+    const size_t faultsBefore = faults.size();
+    std::vector<PassengerDefinition> passengers = LoadList<PassengerDefinition>(
+        contentDir, "passengers.json", faults, 0, FallbackPassengers().front(), &ParsePassengers);
+    if (faults.size() != faultsBefore) passengers = FallbackPassengers();
+    for (const PassengerDefinition& passenger : passengers) {
+        if (passenger.kind == PassengerKind::Civilian) content.civilians.push_back(passenger);
+    }
+    // The file holds at least one of each kind; the first worker is the template.
+    content.constructionWorker = *std::find_if(passengers.begin(), passengers.end(), [](const auto& p) {
+        return p.kind == PassengerKind::ConstructionWorker;
+    });
+
+    // A level file whose stops do not fit the passengers or the buses is rejected like a broken one.
+    const auto fit = [&](std::vector<LevelDefinition>& levels, const char* relative) {
+        if (auto fault = ContentFit::CheckStops(levels, LabelOf(contentDir, relative), content)) {
+            faults.push_back(std::move(*fault));
+            levels = {FallbackLevel()};
+        }
+    };
+    fit(content.career, "levels/career.json");
+    fit(content.parking, "levels/parking.json");
+    std::vector<LevelDefinition> free{content.free};
+    fit(free, "levels/free.json");
+    content.free = free.front();
     return loaded;
 }
 
@@ -192,6 +242,16 @@ LevelDefinition ContentLoader::FallbackLevel() {
     ground.size = {200.0f, 1.0f, 200.0f};
     level.objects.push_back(ground);
     return level;
+}
+
+std::vector<PassengerDefinition> ContentLoader::FallbackPassengers() {
+    PassengerDefinition civilian;
+    civilian.name = "FallbackCivilian";
+    PassengerDefinition worker;
+    worker.name = "FallbackConstructionWorker";
+    worker.kind = PassengerKind::ConstructionWorker;
+    worker.shirt = {1.0f, 0.5f, 0.05f};
+    return {civilian, worker};
 }
 
 BusDefinition ContentLoader::FallbackBus() {

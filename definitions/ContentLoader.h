@@ -17,14 +17,18 @@ class Log;
 namespace trailbus {
 
 // Reads the game's content files: the level lists content/levels/career.json, parking.json and
-// free.json, the buses of content/buses.json and the build settings of content/build.json. A file is taken
-// whole or rejected with the first fault found, naming the file, the field and the reason.
+// free.json, the buses of content/buses.json, the bus stops' passengers of content/passengers.json
+// and the build settings of content/build.json. A file is taken whole or rejected with the first
+// fault found, naming the file, the field and the reason.
 class ContentLoader {
 public:
     // `file` is the name the messages give the file ("content/levels/career.json").
     static ContentResult<std::vector<LevelDefinition>> ParseLevels(std::string_view text,
                                                                    std::string_view file);
     static ContentResult<std::vector<BusDefinition>> ParseBuses(std::string_view text, std::string_view file);
+    // At least one civilian and one construction worker.
+    static ContentResult<std::vector<PassengerDefinition>> ParsePassengers(std::string_view text,
+                                                                           std::string_view file);
 
     // Reads every content file below `contentDir`. A missing or rejected file's part of the content
     // is replaced by one plain flat level or one plain bus, and its fault is listed.
@@ -35,6 +39,7 @@ public:
     // The level and bus used in place of a rejected file.
     static LevelDefinition FallbackLevel();
     static BusDefinition FallbackBus();
+    static std::vector<PassengerDefinition> FallbackPassengers();
 };
 
 }  // namespace trailbus

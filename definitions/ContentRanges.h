@@ -21,6 +21,12 @@ struct ContentRanges {
     static constexpr NumberRange kCountdown{0.0, 1440.0, "minutes", true};  // above 0, up to 24 h
     static constexpr NumberRange kLevelReward{0.0, 1000000.0, "coins"};
 
+    // Stages and the people in them.
+    static constexpr NumberRange kIndex{0.0, 9999.0, ""};
+    static constexpr NumberRange kGuardPause{0.0, 600.0, "seconds", true};  // above 0: a guard walks on
+    static constexpr NumberRange kPersonHeight{0.5, 2.5, "metres"};
+    static constexpr NumberRange kWalkingSpeed{0.1, 10.0, "m/s"};
+
     // Buses.
     static constexpr NumberRange kMass{1.0, 100000.0, "kilograms"};  // 1 kg to 100 t
     static constexpr NumberRange kForce{1.0, 10000000.0, "newtons"};

@@ -3,6 +3,7 @@
 #include "definitions/BuildSettings.h"
 #include "definitions/BusDefinition.h"
 #include "definitions/LevelDefinition.h"
+#include "definitions/PassengerDefinition.h"
 
 #include <vector>
 
@@ -13,7 +14,9 @@ struct GameContent {
     std::vector<LevelDefinition> career;   // "challange": level N at index N - 1
     std::vector<LevelDefinition> parking;  // level N at index N - 1
     LevelDefinition free;
-    std::vector<BusDefinition> buses;  // in garage order
+    std::vector<BusDefinition> buses;            // in garage order
+    std::vector<PassengerDefinition> civilians;  // the bus stops' civilian templates, passenger i at i
+    PassengerDefinition constructionWorker;
     BuildSettings build;
 };
 

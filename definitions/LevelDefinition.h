@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definitions/CheckpointDefinition.h"
 #include "definitions/LevelObjectDefinition.h"
 #include "definitions/Pose.h"
 
@@ -23,6 +24,8 @@ struct LevelDefinition {
     std::string objectiveText;
     Pose start;
     std::vector<LevelObjectDefinition> objects;
+    std::vector<CheckpointDefinition> checkpoints;  // the chain, in order
+    std::string finalPoint;  // the object shown after the last checkpoint; a drop-off stop is one itself
 };
 
 }  // namespace trailbus

@@ -2,6 +2,7 @@
 
 #include "definitions/ContentRanges.h"
 #include "definitions/JsonFields.h"
+#include "definitions/StageReader.h"
 #include "engine/core/Assert.h"
 
 #include <array>
@@ -42,7 +43,10 @@ void ReadTunnel(JsonFields& fields, LevelObjectDefinition& object) {
     }
 }
 
-constexpr std::array<LevelObjectKindInfo, 10> kKinds{{
+// Stage bays fit the longest bus with a little room: parking means stopping within the lines.
+constexpr glm::vec3 kBay{4.2f, 4.0f, 15.0f};
+
+constexpr std::array<LevelObjectKindInfo, 15> kKinds{{
     {"start_point", LevelObjectKind::StartPoint, "", {3.0f, 0.1f, 3.0f}, nullptr},
     {"finish", LevelObjectKind::Finish, "Finish", {8.0f, 4.0f, 4.0f}, nullptr},
     {"fall_zone", LevelObjectKind::FallZone, "Failed", {40.0f, 2.0f, 40.0f}, nullptr},
@@ -53,6 +57,11 @@ constexpr std::array<LevelObjectKindInfo, 10> kKinds{{
     {"tunnel", LevelObjectKind::Tunnel, "Tunnel", {8.0f, 6.0f, 20.0f}, &ReadTunnel},
     {"boost", LevelObjectKind::Boost, "Boost", {4.0f, 2.0f, 4.0f}, nullptr},
     {"terrain", LevelObjectKind::Terrain, "", {20.0f, 1.0f, 20.0f}, &ReadTerrain},
+    {"pickup_stop", LevelObjectKind::PickUpStop, "", kBay, &StageReader::ReadPickUpStop},
+    {"dropoff_stop", LevelObjectKind::DropOffStop, "", kBay, &StageReader::ReadDropOffStop},
+    {"finish_stop", LevelObjectKind::FinishStop, "", kBay, &StageReader::ReadFinishStop},
+    {"parking_zone", LevelObjectKind::ParkingZone, "", kBay, &StageReader::ReadParkingZone},
+    {"fuel_station", LevelObjectKind::FuelStation, "", kBay, &StageReader::ReadFuelStation},
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "definitions/ContentRanges.h"
 #include "definitions/JsonFields.h"
 #include "definitions/LevelObjectKinds.h"
+#include "definitions/StageChecks.h"
 #include "definitions/UniqueNames.h"
 
 #include <fmt/format.h>
@@ -54,6 +55,9 @@ LevelDefinition LevelReader::Read(JsonFields& fields, std::string defaultName) {
     level.objectiveText = fields.String("objectiveText", level.objectiveText);
     if (!fields.Has("start")) fields.Fail("start", "missing: expected the bus's start pose");
     fields.Object("start", [&](JsonFields& start) { level.start = ReadPose(start); });
+    fields.Objects("checkpoints",
+                   [&](JsonFields& point) { level.checkpoints.push_back(ReadCheckpoint(point)); });
+    level.finalPoint = fields.String("finalPoint", level.finalPoint);
     // Scene objects are found by name, so no two objects of a level may share one.
     UniqueNames names;
     fields.Objects("objects", [&](JsonFields& object) {
@@ -64,7 +68,17 @@ LevelDefinition LevelReader::Read(JsonFields& fields, std::string defaultName) {
                                             level.objects.back().name));
         }
     });
+    StageChecks::Check(fields, level);
     return level;
+}
+
+CheckpointDefinition LevelReader::ReadCheckpoint(JsonFields& fields) {
+    CheckpointDefinition point;
+    point.pose = ReadPose(fields);
+    point.size = fields.Vec3("size", point.size, ContentRanges::kSize);
+    point.checkpointOnCollision = fields.Bool("checkpointOnCollision", point.checkpointOnCollision);
+    fields.Object("respawn", [&](JsonFields& respawn) { point.respawn = ReadPose(respawn); });
+    return point;
 }
 
 }  // namespace trailbus

@@ -16,6 +16,7 @@ public:
 
 private:
     static LevelObjectDefinition ReadObject(JsonFields& fields, size_t index);
+    static CheckpointDefinition ReadCheckpoint(JsonFields& fields);
     static Pose ReadPose(JsonFields& fields);
 };
 

@@ -13,6 +13,7 @@
 #include "scenes/gameplay/BusFactory.h"
 #include "scenes/gameplay/HudBuilder.h"
 #include "scenes/gameplay/LevelFactory.h"
+#include "scenes/gameplay/PassengerTemplates.h"
 #include "scenes/gameplay/SharedObjectsBuilder.h"
 #include "scenes/menu/SoundManagerFactory.h"
 #include "scenes/ui/UiFactory.h"
@@ -46,6 +47,7 @@ void GamePlayScene::Build(engine::World& world, const GameContent& content) {
     container.timeCon = timer;
 
     SharedObjectsBuilder::Build(world, container);
+    PassengerTemplates::Build(world, container, content.civilians, content.constructionWorker);
 
     BuildChosenLevelAndBus(world, content, levels);
     HudBuilder(world, ui, levels, timer).Build();

@@ -62,8 +62,10 @@ engine::Routine GameController::WaitForRigid() {
 }
 
 void GameController::ManageUIDuringCutscene(bool toggle) {
-    if (UIManagerObject* ui = UIManagerObject::instance; ui && ui->controllButton)
-        ui->controllButton->SetActive(toggle);
+    if (UIManagerObject* ui = UIManagerObject::instance) {
+        if (ui->controllButton) ui->controllButton->SetActive(toggle);
+        ui->isStagedScene = !toggle;
+    }
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     if (!container) return;
     if (container->vehicleProp && container->vehicleProp->Arrow)

@@ -3,6 +3,7 @@
 namespace trailbus {
 
 GameObjectsContainer* GameObjectsContainer::Instance = nullptr;
+CheckpointController* GameObjectsContainer::checkCon = nullptr;
 
 GameObjectsContainer::GameObjectsContainer() {
     Instance = this;

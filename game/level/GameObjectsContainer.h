@@ -10,6 +10,7 @@
 
 namespace trailbus {
 
+class CheckpointController;
 class TimeController;
 class VehicleCameraController;
 class VehicleProperties;
@@ -19,6 +20,8 @@ class VehicleProperties;
 class GameObjectsContainer : public engine::Component {
 public:
     static GameObjectsContainer* Instance;
+    // The level's checkpoint chain, set by the chain when it is created and cleared when it goes.
+    static CheckpointController* checkCon;
 
     GameObjectsContainer();
     ~GameObjectsContainer() override;

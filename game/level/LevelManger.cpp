@@ -4,8 +4,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehiclePlayerInput.h"
+#include "game/level/CheckpointController.h"
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/level/TimeController.h"
 #include "game/menu/SoundManager.h"
 #include "game/state/GuardedIndex.h"
 #include "game/state/PrefsManager.h"
@@ -171,6 +173,37 @@ void LevelManger::SetAngle() {
 
 void LevelManger::ButtonSFX() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShotSounds(sound->click);
+}
+
+void LevelManger::RespawnNow() {
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    engine::GameObject* bus = container ? container->playerObj.Get() : nullptr;
+    if (!bus) return;
+
+    const CheckpointController* chain = GameObjectsContainer::checkCon;
+    engine::GameObject* spot = currentLevelData.playerPosition.Get();
+    if (chain && chain->CheckpointId > 0) {
+        const size_t reached = static_cast<size_t>(chain->CheckpointId - 1);
+        if (reached < chain->CheckpointsList.size() && chain->CheckpointsList[reached])
+            spot = &chain->CheckpointsList[reached]->RespawnSpot();
+    }
+    if (spot) {
+        const glm::vec3 position = spot->transform.position();
+        const glm::quat rotation = spot->transform.rotation();
+        bus->transform.SetPositionAndRotation(position, rotation);
+        // The teleport also stops the bus, however fast it was falling.
+        if (auto* body = bus->GetComponent<engine::RigidBody>()) body->Teleport(position, rotation);
+    }
+
+    UIManagerObject* ui = UIManagerObject::instance;
+    const bool timeRanOut = ui && ui->LevelFailReason == 2;
+    if (ui) ui->HideLevelFail();
+    if (auto* view = bus->GetComponent<VehicleViewConfig>()) view->SetCameraSettings();
+    if (timeRanOut && container->timeCon) {
+        container->timeCon->TimeReward();
+        // The countdown can run out again: the next time-out fails the level once more.
+        TimeController::isTimeOver = false;
+    }
 }
 
 void LevelManger::OnScore() {

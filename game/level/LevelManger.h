@@ -4,12 +4,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/path/PathWalker.h"
 #include "game/level/LevelSelection.h"
 #include "game/level/LevelWiseData.h"
 
 #include <vector>
 
 namespace trailbus {
+
+class TriggerParkingBusStop;
 
 // Sets the level up from the stored mode, level and bus when it wakes (the registry
 // GameObjectsContainer must already exist), and applies the stored driving controls when it starts.
@@ -33,6 +36,10 @@ public:
     int coinsCounter = 0;                       // coins picked up in this level
     engine::Ref<engine::GameObject> coinsShow;  // the free mode's coin display
     engine::AudioClipPtr ticksound;
+    // The passengers walking at the stops: the waiting ones from the level's start, the leaving ones
+    // from the drop-off stop's scene on.
+    std::vector<engine::Ref<engine::PathWalker>> civilians;
+    engine::Ref<TriggerParkingBusStop> busStop;  // the stop serving the bus, set when it parks there
 
     // The stored mode and level against this scene's level tables; against empty tables when no
     // level manager exists.
@@ -53,6 +60,10 @@ public:
     void OnScore();
     // The sound manager's click, when there is one.
     static void ButtonSFX();
+    // The continue after a failure: the bus goes back to the respawn spot of the last checkpoint
+    // reached (the level's start when none was), the fail panel closes and driving resumes; a
+    // failure by time adds 120 seconds to the countdown.
+    static void RespawnNow();
 
 private:
     void SelectLevel();

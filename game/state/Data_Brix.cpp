@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
 #include "game/state/GameContext.h"
 #include "game/state/PrefsManager.h"
@@ -102,7 +103,7 @@ const std::vector<Grant>& Grants() {
          },
          {}},
         {10, [] { CongratulateAndAddCoins(500); }, {Placement("RewardReceived_500Coins")}},
-        {12, nullptr, {Placement("RewardReceived_Respawn")}},
+        {12, [] { LevelManger::RespawnNow(); }, {Placement("RewardReceived_Respawn")}},
         {13,
          [] {
              if (TimeController* clock = LevelClock()) clock->TimeReward60Sec();

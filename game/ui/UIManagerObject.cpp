@@ -302,7 +302,8 @@ void UIManagerObject::ShowPauseMenu() {
     GameController::ManageSounds(false);
     layers.Open(HudLayer::Pause, pauseMenu.Get());
     world().audio().SetListenerVolume(0.0f);
-    ToggleObjs(false);
+    // A staged scene has the arrow and the clock off already, and keeps them off when it resumes.
+    if (!isStagedScene) ToggleObjs(false);
     GameController::SetRigidConstraint(-1);
     Invoke("PauseTime", kPauseMenuDelay,
            [this] { world().time().SetTimeScale(engine::Time::kPausedTimeScale); });
@@ -316,8 +317,8 @@ void UIManagerObject::HidePauseMenu() {
     GameController::ButtonSFX();
     layers.Close(HudLayer::Pause);
     world().audio().SetListenerVolume(PrefsManager::GetSound());
-    if (layers.Top()) {
-        // Back to the objective, at the pace it had.
+    if (layers.Top() || isStagedScene) {
+        // Back to the objective or the staged scene, at the pace it had.
         world().time().SetTimeScale(timeScaleBeforePause_);
         return;
     }

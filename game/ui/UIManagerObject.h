@@ -67,6 +67,9 @@ public:
     engine::AudioClipPtr ticksound;        // played once per typed character
     engine::Ref<engine::Text> pointsText;  // the free mode's score: the coins collected so far
     HudLayers layers;
+    // Set while a stage plays its scene with the controls hidden (GameController's
+    // ManageUIDuringCutscene): closing the pause menu then goes back to the scene, not to driving.
+    bool isStagedScene = false;
 
     int currLevel = 0;
     std::string reasonOfFail;              // analytics text of the last fail

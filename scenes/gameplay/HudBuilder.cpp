@@ -1,6 +1,7 @@
 #include "scenes/gameplay/HudBuilder.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ShownForSeconds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/World.h"
@@ -186,6 +187,8 @@ void HudBuilder::BuildDisplays(engine::GameObject& canvas, engine::GameObject& d
     ui_.LevelCompleteText = banner("LevelCompleteText", canvas, "LEVEL COMPLETE");
     ui_.LevelFailedText = banner("LevelFailedText", canvas, "LEVEL FAILED");
     ui_.CheckpointText = banner("CheckpointText", driving, "CHECKPOINT");
+    // Played once each time a checkpoint is driven through.
+    ui_.CheckpointText->AddComponent<engine::ShownForSeconds>().seconds = 2.0f;
 
     engine::GameObject& dialog =
         Hidden(widgets_.Panel("DialogShow", driving, UiLayout::At(kTop, {0.0f, 110.0f}, {760.0f, 150.0f})));

@@ -1,6 +1,11 @@
 #include "scenes/gameplay/LevelFactory.h"
 
 #include "engine/core/World.h"
+#include "game/level/CheckpointController.h"
+#include "game/level/FuelStation.h"
+#include "game/level/InstiateObject.h"
+#include "game/level/TriggerParking.h"
+#include "scenes/gameplay/CheckpointFactory.h"
 #include "scenes/gameplay/LevelObjectFactory.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -17,12 +22,33 @@ LevelWiseData LevelFactory::Build(engine::World& world, engine::GameObject& pare
     start.transform.SetLocalRotation(
         glm::angleAxis(glm::radians(level.start.yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
 
-    for (const LevelObjectDefinition& object : level.objects) LevelObjectFactory::Build(world, group, object);
+    CheckpointController* chain = CheckpointFactory::Build(world, group, level);
+    for (const LevelObjectDefinition& object : level.objects) {
+        engine::GameObject& node = LevelObjectFactory::Build(world, group, object);
+        if (chain) LinkCheckpoint(node, object, *chain);
+    }
+    if (chain && !level.finalPoint.empty()) {
+        // Shown by the chain after its last point.
+        if (engine::GameObject* finalPoint = group.Find(level.finalPoint)) {
+            chain->FinalPoint = finalPoint;
+            finalPoint->SetActive(false);
+        }
+    }
 
     LevelWiseData record = Record(level);
     record.Level = group;
     record.playerPosition = start;
     return record;
+}
+
+void LevelFactory::LinkCheckpoint(engine::GameObject& node, const LevelObjectDefinition& object,
+                                  const CheckpointController& chain) {
+    const int index = object.stage.checkpoint;
+    if (index < 0 || static_cast<size_t>(index) >= chain.CheckpointsList.size()) return;
+    const engine::Ref<Checkpoint>& point = chain.CheckpointsList[static_cast<size_t>(index)];
+    if (auto* stop = node.GetComponent<InstiateObject>()) stop->checkpointScript = point;
+    if (auto* zone = node.GetComponent<TriggerParking>()) zone->checkpoint = point;
+    if (auto* station = node.GetComponent<FuelStation>()) station->checkpoint = point;
 }
 
 LevelWiseData LevelFactory::Record(const LevelDefinition& level) {

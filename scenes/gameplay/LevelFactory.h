@@ -10,6 +10,8 @@ class World;
 
 namespace trailbus {
 
+class CheckpointController;
+
 // Makes a level's record, and its object group when the level is the one to play.
 class LevelFactory {
 public:
@@ -20,6 +22,11 @@ public:
     // level object inside; the record carries the definition's values and both objects.
     static LevelWiseData Build(engine::World& world, engine::GameObject& parent,
                                const LevelDefinition& level);
+
+private:
+    // Hands a stage the checkpoint of the chain that it reports.
+    static void LinkCheckpoint(engine::GameObject& node, const LevelObjectDefinition& object,
+                               const CheckpointController& chain);
 };
 
 }  // namespace trailbus

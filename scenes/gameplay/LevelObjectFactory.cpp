@@ -6,7 +6,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "game/vehicle/EnableEffect.h"
+#include "scenes/gameplay/BusStopFactory.h"
+#include "scenes/gameplay/FuelStationFactory.h"
 #include "scenes/gameplay/LevelObjectLooks.h"
+#include "scenes/gameplay/ParkingZoneFactory.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -148,7 +151,7 @@ struct KindBuilder {
     Builder build;
 };
 
-constexpr std::array<KindBuilder, 10> kBuilders{{
+constexpr std::array<KindBuilder, 15> kBuilders{{
     {LevelObjectKind::StartPoint, &Marker},
     {LevelObjectKind::Finish, &Finish},
     {LevelObjectKind::FallZone, &Trigger},
@@ -159,6 +162,11 @@ constexpr std::array<KindBuilder, 10> kBuilders{{
     {LevelObjectKind::Tunnel, &Tunnel},
     {LevelObjectKind::Boost, &Trigger},
     {LevelObjectKind::Terrain, &Terrain},
+    {LevelObjectKind::PickUpStop, &BusStopFactory::PickUp},
+    {LevelObjectKind::DropOffStop, &BusStopFactory::DropOff},
+    {LevelObjectKind::FinishStop, &BusStopFactory::Finish},
+    {LevelObjectKind::ParkingZone, &ParkingZoneFactory::Build},
+    {LevelObjectKind::FuelStation, &FuelStationFactory::Build},
 }};
 
 }  // namespace

@@ -94,6 +94,12 @@ void LevelObjectLooks::Dress(engine::GameObject& node, const LevelObjectDefiniti
         case LevelObjectKind::StartPoint:
         case LevelObjectKind::FallZone:
             break;  // nothing to see
+        case LevelObjectKind::PickUpStop:
+        case LevelObjectKind::DropOffStop:
+        case LevelObjectKind::FinishStop:
+        case LevelObjectKind::ParkingZone:
+        case LevelObjectKind::FuelStation:
+            break;  // their factories dress the stages as they build them
     }
 }
 

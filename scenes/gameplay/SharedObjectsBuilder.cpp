@@ -139,10 +139,6 @@ void SharedObjectsBuilder::BuildTemplates(engine::World& world, GameObjectsConta
     container.trafficSpawner = Inactive(world, "trafficSpawner");
     container.trafficParent = world.CreateObject("trafficParent");
 
-    engine::GameObject& templates = Inactive(world, "PassengerTemplates");
-    container.Civilian = {world.CreateObject("Civilian0", &templates),
-                          world.CreateObject("Civilian1", &templates)};
-    container.ConstructionWorker = world.CreateObject("ConstructionWorker", &templates);
     // The buses take this one effect over when they start.
     engine::GameObject& coinEffect = Inactive(world, "coinEffectPrefab");
     coinEffect.AddComponent<engine::ParticleBurst>(engine::ParticleStyle::Sparkle);

@@ -1,5 +1,6 @@
 #include "definitions/ContentLoader.h"
 #include "definitions/LevelObjectKinds.h"
+#include "definitions/StageReader.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <unistd.h>
@@ -24,6 +26,18 @@ bool Has(const LevelDefinition& level, LevelObjectKind kind) {
                        [&](const LevelObjectDefinition& object) { return object.kind == kind; });
 }
 
+// Something that completes the level: a finish, a last stop, a stage marked to complete it, or a
+// checkpoint chain without a final point.
+bool HasAnEnd(const LevelDefinition& level) {
+    const bool chainCompletes =
+        !level.checkpoints.empty() && level.finalPoint.empty() && !Has(level, LevelObjectKind::DropOffStop);
+    return chainCompletes ||
+           std::any_of(level.objects.begin(), level.objects.end(), [](const LevelObjectDefinition& object) {
+               return object.kind == LevelObjectKind::Finish || object.kind == LevelObjectKind::FinishStop ||
+                      object.kind == LevelObjectKind::DropOffStop || object.stage.completesLevel;
+           });
+}
+
 TEST(Content, ShippedFilesLoadWithEveryLevelPlayableToTheEnd) {
     engine::testing::TestWorld w;
     const GameContent content = ContentLoader::Load(TRAILBUS_CONTENT_DIR, w.log);
@@ -35,20 +49,23 @@ TEST(Content, ShippedFilesLoadWithEveryLevelPlayableToTheEnd) {
     std::vector<const LevelDefinition*> levels{&content.free};
     for (const auto& level : content.career) levels.push_back(&level);
     for (const auto& level : content.parking) levels.push_back(&level);
-    bool anyMud = false;
-    bool anyTunnel = false;
+    std::set<LevelObjectKind> played;
     for (const LevelDefinition* level : levels) {
         SCOPED_TRACE(level->name);
-        EXPECT_TRUE(Has(*level, LevelObjectKind::Finish));
+        EXPECT_TRUE(HasAnEnd(*level));
         EXPECT_TRUE(Has(*level, LevelObjectKind::FallZone));
         EXPECT_TRUE(Has(*level, LevelObjectKind::Cone));
         EXPECT_TRUE(Has(*level, LevelObjectKind::Terrain));
-        anyMud |= Has(*level, LevelObjectKind::Mud);
-        anyTunnel |= Has(*level, LevelObjectKind::Tunnel);
+        for (const LevelObjectDefinition& object : level->objects) played.insert(object.kind);
     }
     EXPECT_TRUE(Has(content.free, LevelObjectKind::Coin));
-    EXPECT_TRUE(anyMud);
-    EXPECT_TRUE(anyTunnel);
+    for (const LevelObjectKind kind :
+         {LevelObjectKind::Mud, LevelObjectKind::Tunnel, LevelObjectKind::PickUpStop,
+          LevelObjectKind::DropOffStop, LevelObjectKind::FinishStop, LevelObjectKind::ParkingZone,
+          LevelObjectKind::FuelStation}) {
+        EXPECT_TRUE(played.contains(kind)) << "no level has a " << LevelObjectKinds::Of(kind).name;
+    }
+    EXPECT_GE(content.civilians.size(), 2u);
     EXPECT_EQ(content.buses.front().price, 0) << "bus 0 is always owned";
 }
 
@@ -61,7 +78,13 @@ json ValidLevels() {
         "objects": [
           { "kind": "terrain", "position": [0, -0.5, 0], "size": [40, 1, 40] },
           { "kind": "finish", "position": [0, 2, 15] },
-          { "kind": "tunnel", "position": [0, 0, 5], "size": [8, 6, 10] }
+          { "kind": "tunnel", "position": [0, 0, 5], "size": [8, 6, 10] },
+          { "kind": "pickup_stop", "position": [0, 0, -10], "checkpointScript": 0, "civilianSpawnPoint": [[6.8, 0, 5]] },
+          { "kind": "parking_zone", "position": [10, 0, 0], "checkpoint": 1 }
+        ],
+        "checkpoints": [
+          { "position": [0, 2, -10], "checkpointOnCollision": false },
+          { "position": [10, 2, 0], "checkpointOnCollision": false }
         ]
       }]
     })");
@@ -94,10 +117,22 @@ TEST(Content, DefaultsFillWhatALevelLeavesOut) {
     EXPECT_FLOAT_EQ(level.timeToCompleteLevel, 1.5f);
     EXPECT_EQ(level.LevelReward, 0);
     EXPECT_EQ(level.start.position, glm::vec3(0, 1, 0));
-    ASSERT_EQ(level.objects.size(), 3u);
+    ASSERT_EQ(level.objects.size(), 5u);
     EXPECT_EQ(level.objects[1].name, "finish1");
     EXPECT_EQ(level.objects[1].size, LevelObjectKinds::Of(LevelObjectKind::Finish).defaultSize);
     EXPECT_EQ(level.objects[0].shape, TerrainShape::Box);
+
+    const StageDefinition& stop = level.objects[3].stage;
+    EXPECT_EQ(stop.checkpoint, 0);
+    EXPECT_FALSE(stop.autoStart);
+    EXPECT_FALSE(stop.completesLevel);
+    const LevelObjectDefinition& zone = level.objects[4];
+    EXPECT_EQ(zone.stage.guardRound, StageReader::DefaultGuardRound(zone.size));
+    EXPECT_GE(zone.stage.guardRound.size(), StageReader::kMinGuardRound);
+    EXPECT_GT(zone.stage.gate.position.z, zone.size.z * 0.5f) << "across the bay's far end";
+    ASSERT_EQ(level.checkpoints.size(), 2u);
+    EXPECT_FALSE(level.checkpoints[0].respawn.has_value());
+    EXPECT_EQ(level.checkpoints[0].size, CheckpointDefinition{}.size);
 }
 
 struct BrokenCase {
@@ -193,6 +228,26 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"objects not a list", false, "/levels/0/objects", "{}", "levels[0].objects",
                    "expected a list"},
         BrokenCase{"level not an object", false, "/levels/0", "3", "levels[0]", "expected an object"},
+        BrokenCase{"stage reports a checkpoint the level lacks", false, "/levels/0/objects/4/checkpoint", "2",
+                   "levels[0].objects[4].checkpoint", "one of the level's checkpoints, 0 to 1"},
+        BrokenCase{"checkpoint nothing can reach", false, "/levels/0/objects/4/checkpoint", nullptr,
+                   "levels[0].checkpoints[1].checkpointOnCollision", "no stage reports this checkpoint"},
+        BrokenCase{"stop without passengers", false, "/levels/0/objects/3/civilianSpawnPoint", nullptr,
+                   "levels[0].objects[3].civilianSpawnPoint", "missing"},
+        BrokenCase{"crowded stop", false, "/levels/0/objects/3/civilianSpawnPoint",
+                   "[[1,0,0],[2,0,0],[3,0,0],[4,0,0],[5,0,0],[6,0,0],[7,0,0],[8,0,0],[9,0,0]]",
+                   "levels[0].objects[3].civilianSpawnPoint", "expected 1 to 8 points"},
+        BrokenCase{"round too short to end the check", false, "/levels/0/objects/4/guardRound",
+                   "[[0,0,0],[1,0,0],[2,0,0],[3,0,0],[4,0,0]]", "levels[0].objects[4].guardRound",
+                   "at least 6 points"},
+        BrokenCase{"guard who never walks on", false, "/levels/0/objects/4/guardPauses",
+                   R"([{"at": 1, "seconds": 0}])", "levels[0].objects[4].guardPauses[0].seconds", "above 0"},
+        BrokenCase{"pause off the round", false, "/levels/0/objects/4/guardPauses", R"([{"at": 9}])",
+                   "levels[0].objects[4].guardPauses[0].at", "a waypoint of the guard's round, 0 to 5"},
+        BrokenCase{"final point of no object", false, "/levels/0/finalPoint", "\"Nowhere\"",
+                   "levels[0].finalPoint", "no object of this level is named \"Nowhere\""},
+        BrokenCase{"stage field on a finish", false, "/levels/0/objects/1/checkpoint", "0",
+                   "levels[0].objects[1].checkpoint", "unknown field"},
         BrokenCase{"negative radius", true, "/buses/0/wheels/0/radius", "-1", "buses[0].wheels[0].radius",
                    "from 0.05 to 5 metres, not -1"},
         BrokenCase{"two wheels", true, "/buses/0/wheels",
@@ -312,10 +367,12 @@ TEST(Content, MissingOrBadFilesAreLoggedAndReplacedByStandIns) {
     w.ExpectError("content/levels/parking.json: levels[0].name: expected a string");
     w.ExpectError("content/buses.json: is a folder, not a file");
     w.ExpectError("content/build.json: cannot be read: there is no such file");
+    w.ExpectError("content/passengers.json: cannot be read: there is no such file");
 
     const GameContent content = ContentLoader::Load(scratch.dir(), w.log);
 
-    EXPECT_EQ(w.errors.size(), 4u);
+    EXPECT_EQ(w.errors.size(), 5u);
+    EXPECT_FALSE(content.civilians.empty()) << "stand-in passengers wait at the stops";
     ASSERT_EQ(content.career.size(), 1u);
     EXPECT_EQ(content.career.front().name, ContentLoader::FallbackLevel().name);
     EXPECT_TRUE(Has(content.career.front(), LevelObjectKind::Terrain))
@@ -324,6 +381,70 @@ TEST(Content, MissingOrBadFilesAreLoggedAndReplacedByStandIns) {
     EXPECT_EQ(content.free.name, "Yard");
     ASSERT_EQ(content.buses.size(), 1u);
     EXPECT_GE(content.buses.front().wheels.size(), 4u);
+}
+
+TEST(Content, PassengersNeedACivilianAndAWorkerOfKnownKinds) {
+    const struct {
+        const char* text;
+        const char* field;
+        const char* reason;
+    } cases[] = {
+        {R"({"passengers": [{"name": "A"}]})", "passengers", "\"construction_worker\""},
+        {R"({"passengers": [{"name": "A", "kind": "construction_worker"}]})", "passengers", "\"civilian\""},
+        {R"({"passengers": [{"name": "A", "kind": "tourist"}]})", "passengers[0].kind", "\"tourist\""},
+        {R"({"passengers": [{"name": "A", "walkingSpeed": 0}]})", "passengers[0].walkingSpeed",
+         "0.1 to 10 m/s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = ContentLoader::ParsePassengers(c.text, "content/passengers.json");
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error().field, c.field);
+        EXPECT_NE(result.error().reason.find(c.reason), std::string::npos) << result.error().reason;
+    }
+}
+
+// A stop with more passengers than the content has civilians, or than a bus has paths for, is
+// rejected with its level file; a bus without paths of the kind is fine.
+TEST(Content, BusStopsMustFitThePassengersAndTheBusesPaths) {
+    const auto Folder = [](const ScratchContent& scratch, const json& levels, const json& buses) {
+        scratch.Write("levels/career.json", levels.dump());
+        scratch.Write("levels/parking.json", ValidLevels().dump());
+        scratch.Write("levels/free.json", ValidLevels().dump());
+        scratch.Write("buses.json", buses.dump());
+        scratch.Write("passengers.json", R"({"passengers": [{"name": "A"}, {"name": "B"},
+                                              {"name": "W", "kind": "construction_worker"}]})");
+    };
+    json crowded = ValidLevels();
+    crowded["levels"][0]["objects"][3]["civilianSpawnPoint"] = {{6, 0, 5}, {6, 0, 3}, {6, 0, 1}};
+    json twoWaiting = ValidLevels();
+    twoWaiting["levels"][0]["objects"][3]["civilianSpawnPoint"] = {{6, 0, 5}, {6, 0, 3}};
+    json noPaths = ValidBuses();
+    noPaths["buses"][0].erase("PickUpPath");
+
+    const struct {
+        const json& levels;
+        const json& buses;
+        const char* reason;  // null when the content fits
+    } cases[] = {
+        {crowded, noPaths, "3 passengers wait here, but passengers.json has 2 civilians"},
+        {twoWaiting, ValidBuses(), "2 passengers use this stop, but bus \"Shuttle\" has 1 PickUpPath paths"},
+        {twoWaiting, noPaths, nullptr},
+    };
+    for (const auto& c : cases) {
+        ScratchContent scratch;
+        Folder(scratch, c.levels, c.buses);
+        const LoadedContent loaded = ContentLoader::Read(scratch.dir());
+        if (!c.reason) {
+            EXPECT_TRUE(loaded.faults.empty()) << loaded.faults.front().Message();
+            continue;
+        }
+        ASSERT_EQ(loaded.faults.size(), 1u);
+        EXPECT_EQ(
+            loaded.faults[0].Message(),
+            std::string("content/levels/career.json: levels[0].objects[3].civilianSpawnPoint: ") + c.reason);
+        EXPECT_EQ(loaded.content.career.front().name, ContentLoader::FallbackLevel().name);
+    }
 }
 
 TEST(Content, FreeListHoldsExactlyOneLevel) {
@@ -338,6 +459,8 @@ TEST(Content, FreeListHoldsExactlyOneLevel) {
     scratch.Write("buses.json", ValidBuses().dump());
     std::filesystem::copy_file(std::filesystem::path(TRAILBUS_CONTENT_DIR) / "build.json",
                                scratch.dir() / "build.json");
+    std::filesystem::copy_file(std::filesystem::path(TRAILBUS_CONTENT_DIR) / "passengers.json",
+                               scratch.dir() / "passengers.json");
     w.ExpectError("content/levels/free.json: levels: expected exactly 1 entry, found 2");
 
     const GameContent content = ContentLoader::Load(scratch.dir(), w.log);

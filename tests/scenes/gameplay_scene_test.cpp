@@ -367,6 +367,25 @@ void ExpectBuiltAsItsKind(const engine::GameObject& group, const LevelObjectDefi
         case LevelObjectKind::StartPoint:
             EXPECT_TRUE(boxes.empty());
             break;
+        case LevelObjectKind::FinishStop:
+        case LevelObjectKind::ParkingZone:
+        case LevelObjectKind::FuelStation:
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_TRUE(boxes[0]->isTrigger);
+            EXPECT_EQ(boxes[0]->size, object.size);
+            break;
+        case LevelObjectKind::PickUpStop:
+        case LevelObjectKind::DropOffStop: {
+            // The placer makes its stop, the bay, when the level runs.
+            EXPECT_TRUE(boxes.empty());
+            const engine::GameObject* stop = group.Find(object.name + "Stop");
+            ASSERT_NE(stop, nullptr);
+            const auto* bay = stop->GetComponent<engine::BoxCollider>();
+            ASSERT_NE(bay, nullptr);
+            EXPECT_TRUE(bay->isTrigger);
+            EXPECT_EQ(bay->size, object.size);
+            break;
+        }
     }
 }
 

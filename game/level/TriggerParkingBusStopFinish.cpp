@@ -1,0 +1,74 @@
+#include "game/level/TriggerParkingBusStopFinish.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/level/GameController.h"
+#include "game/level/GameObjectsContainer.h"
+#include "game/level/StageBus.h"
+#include "game/ui/UIManagerObject.h"
+#include "game/vehicle/EnableEffect.h"
+#include "game/vehicle/LookAtTargetController.h"
+#include "game/vehicle/VehicleProperties.h"
+
+#include <algorithm>
+
+namespace trailbus {
+
+namespace {
+
+constexpr float kFillPerSecond = 0.5f;
+constexpr float kDrainPerSecond = 0.25f;
+constexpr float kArrowDelay = 1.0f;
+constexpr float kCompleteDelay = 4.0f;
+
+}  // namespace
+
+void TriggerParkingBusStopFinish::Start() {
+    // The gauge sits with the HUD's driving controls, so that every panel hides it as it hides them.
+    UIManagerObject* ui = UIManagerObject::instance;
+    if (image && ui && ui->layers.drivingLayer)
+        image->gameObject().SetParent(ui->layers.drivingLayer.Get(), false);
+    StartCoroutine(AimArrowAfterLoading());
+}
+
+engine::Routine TriggerParkingBusStopFinish::AimArrowAfterLoading() {
+    co_await engine::WaitForSeconds(kArrowDelay);
+    if (!isSetArrow) co_return;
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    if (container && container->vehicleProp && container->vehicleProp->Arrow)
+        Arrow = container->vehicleProp->Arrow->GetComponent<LookAtTargetController>();
+    if (Arrow) Arrow->Target = gameObject();
+}
+
+void TriggerParkingBusStopFinish::Update() {
+    if (!isStartTrigger || !image) return;
+    const float seconds = world().time().deltaTime();
+    const float fill = image->fillAmount();
+    image->SetFillAmount(IsFilling && !isPark ? fill + kFillPerSecond * seconds
+                                              : std::max(fill - kDrainPerSecond * seconds, 0.0f));
+}
+
+void TriggerParkingBusStopFinish::OnTriggerStay(engine::Collider& other) {
+    if (!StageBus::IsPlayer(other)) return;
+    // Inside means wholly within the stop's lines: a bus half in drains the gauge.
+    const auto* bay = gameObject().GetComponent<engine::BoxCollider>();
+    IsFilling = !bay || StageBus::StandsWithin(*bay, other);
+    if (!IsFilling) return;
+    isStartTrigger = true;
+    if (isPark || !image || image->fillAmount() < 1.0f) return;
+    image->SetFillAmount(0.0f);
+    isPark = true;
+    if (UIManagerObject::instance) UIManagerObject::instance->ShowLevelCompleteAfter(kCompleteDelay);
+    if (PointArrow) PointArrow->SetActive(false);
+    if (auto* effect = gameObject().GetComponent<EnableEffect>()) effect->ManageFinishEffect(false);
+    StageBus::SetKinematic(true);
+    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) world().Destroy(*volume);
+    player = StageBus::Active();
+    GameController::ManageUIDuringCutscene(false);
+}
+
+void TriggerParkingBusStopFinish::OnTriggerExit(engine::Collider& other) {
+    if (StageBus::IsPlayer(other)) IsFilling = false;
+}
+
+}  // namespace trailbus
