@@ -3,11 +3,13 @@
 #include "app/ScenarioEvents.h"
 #include "app/ScenarioValues.h"
 #include "app/SceneQuery.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -84,6 +86,52 @@ std::optional<Mismatch> CheckPosition(const engine::World& world, const std::vec
                     fmt::format("{}, {:.2f} m away", PositionText(actual), glm::distance(actual, wanted))};
 }
 
+// An image's filled fraction; a script that leaves the tolerance out allows 0.02.
+std::optional<Mismatch> CheckFill(const engine::World& world, const std::vector<ScriptToken>& args) {
+    const float wanted = static_cast<float>(args[1].floatValue);
+    const float tolerance = args.size() > 2 ? static_cast<float>(args[2].floatValue) : 0.02f;
+    std::string expected = fmt::format("filled {:.3f} within {:.3f}", wanted, tolerance);
+    const engine::GameObject* object = FindScenarioObject(world, args[0].text);
+    if (!object) return Mismatch{expected, fmt::format("no object '{}'", args[0].text)};
+    const auto* image = object->GetComponent<engine::Image>();
+    if (!image) return Mismatch{expected, fmt::format("'{}' has no image", args[0].text)};
+    if (std::abs(image->fillAmount() - wanted) <= tolerance) return std::nullopt;
+    return Mismatch{expected, fmt::format("filled {:.3f}", image->fillAmount())};
+}
+
+// Some source plays the clip of that name now.
+std::optional<Mismatch> CheckSound(const engine::World& world, const std::string& clip) {
+    std::string playing;
+    for (const engine::GameObject* object : AllObjects(world)) {
+        for (const engine::AudioSource* source : object->GetComponents<engine::AudioSource>()) {
+            if (!source->clip || !source->isPlaying()) continue;
+            if (source->clip->name() == clip) return std::nullopt;
+            playing += (playing.empty() ? "" : ", ") + source->clip->name();
+        }
+    }
+    return Mismatch{fmt::format("'{}' playing", clip), playing.empty() ? "nothing playing" : playing};
+}
+
+// NAME's forward (+Z) points at OTHER, seen from above, within DEGREES (10 when left out).
+std::optional<Mismatch> CheckFacing(const engine::World& world, const std::vector<ScriptToken>& args) {
+    const float allowed = args.size() > 2 ? static_cast<float>(args[2].floatValue) : 10.0f;
+    std::string expected = fmt::format("facing '{}' within {:.1f} degrees", args[1].text, allowed);
+    const engine::GameObject* object = FindScenarioObject(world, args[0].text);
+    const engine::GameObject* target = FindScenarioObject(world, args[1].text);
+    if (!object || !target)
+        return Mismatch{expected, fmt::format("no object '{}'", (object ? args[1] : args[0]).text)};
+    const glm::vec3 forward = object->transform.forward();
+    const glm::vec3 toTarget = target->transform.position() - object->transform.position();
+    const glm::vec2 a(forward.x, forward.z);
+    const glm::vec2 b(toTarget.x, toTarget.z);
+    if (glm::length(a) < 1e-4f || glm::length(b) < 1e-4f)
+        return Mismatch{expected, "no direction from above"};
+    const float degrees =
+        glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+    if (degrees <= allowed) return std::nullopt;
+    return Mismatch{expected, fmt::format("{:.1f} degrees off", degrees)};
+}
+
 }  // namespace
 
 std::optional<Mismatch> ScenarioExpectations::Check(const ScenarioCommand& command,
@@ -112,6 +160,12 @@ std::optional<Mismatch> ScenarioExpectations::Check(const ScenarioCommand& comma
             return CheckPosition(world, args);
         case Kind::ExpectToast:
             return CheckToast(world, args[0]);
+        case Kind::ExpectFill:
+            return CheckFill(world, args);
+        case Kind::ExpectSound:
+            return CheckSound(world, args[0].text);
+        case Kind::ExpectFacing:
+            return CheckFacing(world, args);
         default:
             break;
     }

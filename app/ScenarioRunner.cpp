@@ -144,7 +144,10 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::ExpectNoEvent:
         case Kind::ExpectTimescale:
         case Kind::ExpectPosition:
-        case Kind::ExpectToast: {
+        case Kind::ExpectToast:
+        case Kind::ExpectFill:
+        case Kind::ExpectSound:
+        case Kind::ExpectFacing: {
             ++expectsChecked_;
             if (std::optional<Mismatch> mismatch = ScenarioExpectations::Check(command, world_))
                 return ScenarioOutcome::Failed(command, *mismatch);

@@ -54,6 +54,9 @@ constexpr Form kForms[] = {
     {"expect timescale", Kind::ExpectTimescale, "SCALE"},
     {"expect position", Kind::ExpectPosition, "NAME X Y Z [DISTANCE]"},
     {"expect toast", Kind::ExpectToast, "TEXT"},
+    {"expect fill", Kind::ExpectFill, "NAME FRACTION [TOLERANCE]"},
+    {"expect sound", Kind::ExpectSound, "CLIP"},
+    {"expect facing", Kind::ExpectFacing, "NAME OTHER [DEGREES]"},
     {"events clear", Kind::EventsClear, ""},
     {"dump prefs", Kind::DumpPrefs, ""},
     {"dump tree", Kind::DumpTree, "[NAME]"},
@@ -111,6 +114,9 @@ constexpr NumberRule kNumberRules[] = {
     {"YAW", false, -360, 360, "degrees"},
     {"AMOUNT", false, -1, 1, ""},
     {"NUMBER", false, -1000000, 1000000, ""},
+    {"FRACTION", false, 0, 1, ""},
+    {"TOLERANCE", false, 0, 1, ""},
+    {"DEGREES", false, 0, 180, "degrees"},
 };
 
 const NumberRule* NumberRuleFor(std::string_view placeholder) {

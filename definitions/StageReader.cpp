@@ -73,11 +73,11 @@ void StageReader::ReadFuelStation(JsonFields& fields, LevelObjectDefinition& obj
 }
 
 std::vector<glm::vec3> StageReader::DefaultGuardRound(const glm::vec3& size) {
-    // Up the door side, across the back and up the other side; the check ends at the last point.
+    // Down the far side, behind the bus and up the door side to the door; the check ends there.
     const float side = size.x * 0.5f + 1.2f;
     const float end = size.z * 0.5f - 0.5f;
-    return {{side, 0.0f, end},   {side, 0.0f, end * 0.3f}, {side, 0.0f, -end},
-            {-side, 0.0f, -end}, {-side, 0.0f, 0.0f},      {-side, 0.0f, end}};
+    return {{-side, 0.0f, end},        {-side, 0.0f, 0.0f}, {-side, 0.0f, -end},
+            {0.0f, 0.0f, -end - 0.8f}, {side, 0.0f, -end},  {side, 0.0f, -end * 0.2f}};
 }
 
 Pose StageReader::DefaultGate(const glm::vec3& size) {

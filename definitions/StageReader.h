@@ -20,7 +20,7 @@ public:
     static void ReadParkingZone(JsonFields& fields, LevelObjectDefinition& object);
     static void ReadFuelStation(JsonFields& fields, LevelObjectDefinition& object);
 
-    // The round the first guard walks when the file gives none: along both sides of a bay of `size`.
+    // The round the first guard walks when the file gives none: around a bay of `size`.
     static std::vector<glm::vec3> DefaultGuardRound(const glm::vec3& size);
     // Where the gate stands when the file gives no place: across the bay's far end.
     static Pose DefaultGate(const glm::vec3& size);

@@ -36,6 +36,7 @@ int PathWalker::waypointCount() const {
 bool PathWalker::Waypoint(int index, glm::vec3& position) const {
     if (!pathContainer || index < 0 || index >= pathContainer->childCount()) return false;
     position = pathContainer->GetChild(index)->transform.position();
+    if (!followWaypointHeight) position.y = transform().position().y;
     return true;
 }
 

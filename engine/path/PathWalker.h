@@ -22,6 +22,9 @@ public:
     bool moveToPath = true;            // walk from where it stands to waypoint 0, else start on it
     bool loop = false;                 // after the last waypoint walk on to waypoint 0 again
     bool faceWalkingDirection = true;  // turn about +Y towards where it walks
+    // False: the walker keeps the height it stands at and follows the waypoints across the ground
+    // only, as a person on flat ground follows a path laid out in a vehicle's own space.
+    bool followWaypointHeight = true;
     // The index of the waypoint reached last; 0 from the start of a walk until a later one is reached.
     int currentPoint = 0;
 

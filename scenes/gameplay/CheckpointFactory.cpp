@@ -41,7 +41,7 @@ void BuildPoint(engine::World& world, engine::GameObject& chain, const Checkpoin
     arch.transform.SetLocalPosition({0.0f, -definition.size.y * 0.5f, 0.0f});
     AddMeshRenderer(arch, engine::MeshShape::Gate, {definition.size.x, definition.size.y + 1.0f, 0.5f},
                     kCheckpointBlue, engine::MaterialKind::Glow);
-    engine::GameObject& arrow = world.CreateObject("Arrow", &point);
+    engine::GameObject& arrow = world.CreateObject("CheckpointArrow", &point);
     arrow.transform.SetLocalPosition({0.0f, definition.size.y * 0.5f + 2.5f, 0.0f});
     arrow.transform.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
     AddMeshRenderer(arrow, engine::MeshShape::Arrow, {1.6f, 0.5f, 2.2f}, kCheckpointBlue,

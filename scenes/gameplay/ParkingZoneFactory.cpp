@@ -22,7 +22,7 @@ constexpr glm::vec4 kParkingBlue{0.2f, 0.6f, 1.0f, 1.0f};
 constexpr glm::vec4 kGatePost{0.35f, 0.36f, 0.4f, 1.0f};
 constexpr glm::vec4 kBarrierRed{0.9f, 0.12f, 0.1f, 1.0f};
 constexpr int kEndOfTheRound = 4;  // the check ends once the first guard has passed this waypoint
-constexpr float kGuardSpeed = 2.0f;
+constexpr float kGuardSpeed = 2.5f;
 constexpr float kGuardPostOut = 1.6f;  // metres beside the bay's far corners
 
 glm::quat Yaw(float degrees) {
@@ -46,6 +46,7 @@ engine::GameObject& Guard(engine::World& world, engine::GameObject& zone, const 
     guard.AddComponent<engine::Animator>();
     auto& walker = guard.AddComponent<engine::PathWalker>();
     walker.speed = kGuardSpeed;
+    walker.followWaypointHeight = false;
     walker.SetEnabled(false);
     return guard;
 }
@@ -68,6 +69,9 @@ engine::GameObject& ParkingZoneFactory::Gate(engine::World& world, engine::GameO
     const float length = 2.0f * postX;
     AddMeshRenderer(barrier, engine::MeshShape::Box, {length, 0.14f, 0.14f}, kBarrierRed,
                     engine::MaterialKind::Flat, {-length * 0.5f, 0.0f, 0.0f});
+    engine::GameObject& tip = world.CreateObject("BarrierTip", &barrier);
+    tip.transform.SetLocalPosition({-length, 0.0f, 0.0f});
+    AddMeshRenderer(tip, engine::MeshShape::Box, {0.16f, 0.18f, 0.18f}, glm::vec4(1.0f));
     auto& pose = barrier.AddComponent<engine::ParameterPose>();
     pose.animator = animator;
     pose.parameter = "isOpen";
@@ -96,7 +100,7 @@ engine::GameObject& ParkingZoneFactory::Build(engine::World& world, engine::Game
 
     const float postX = bay.x * 0.5f + kGuardPostOut;
     const float postZ = bay.z * 0.5f;
-    engine::GameObject& first = Guard(world, zone, "securityGuard", {postX, 0.0f, postZ});
+    engine::GameObject& first = Guard(world, zone, "securityGuard", {-postX, 0.0f, postZ});
     engine::GameObject& round = world.CreateObject("GuardRound", &zone);
     for (const glm::vec3& point : stage.guardRound)
         world.CreateObject("Waypoint", &round).transform.SetLocalPosition(point);
@@ -120,7 +124,7 @@ engine::GameObject& ParkingZoneFactory::Build(engine::World& world, engine::Game
     parking.securityGuard = first;
 
     // The second guard walks the bus's own security path, wherever the bus stands.
-    engine::GameObject& second = Guard(world, zone, "securityGuard2", {-postX, 0.0f, postZ});
+    engine::GameObject& second = Guard(world, zone, "securityGuard2", {postX, 0.0f, postZ});
     auto& spline = second.AddComponent<ManageSpline>();
     spline.isSecurity = true;
     spline.spline = second.GetComponent<engine::PathWalker>();

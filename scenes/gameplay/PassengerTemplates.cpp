@@ -21,6 +21,7 @@ engine::GameObject& Template(engine::World& world, engine::GameObject& parent,
         engine::GameObject& person = PersonFigure::Build(w, name, look);
         auto& walker = person.AddComponent<engine::PathWalker>();
         walker.speed = speed;
+        walker.followWaypointHeight = false;
         walker.SetEnabled(false);
         return person;
     };
