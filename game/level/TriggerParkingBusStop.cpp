@@ -113,7 +113,8 @@ void TriggerParkingBusStop::Update() {
 }
 
 void TriggerParkingBusStop::OnTriggerStay(engine::Collider& other) {
-    if (!StageBus::IsPlayer(other)) return;
+    // The level starts with the bus in this bay: the stop takes it without a gauge.
+    if (!StageBus::IsPlayer(other) || isAutoStart) return;
     // Inside means wholly within the bay's lines: a bus half in the bay drains the gauge.
     const auto* bay = gameObject().GetComponent<engine::BoxCollider>();
     IsFilling = !bay || StageBus::StandsWithin(*bay, other);
@@ -200,6 +201,8 @@ void TriggerParkingBusStop::EndScene() {
     SetShown(MainCamera(), true);
     StageBus::StopIfMoving();
     SetShown(cam, false);
+    // The level-start view closes with the scene, rather than drawing under the driving camera.
+    if (isAutoStart) SetShown(gameObject().GetChild(0), false);
     if (isCompleteNow) {
         CompleteLevel();
         StageBus::SetKinematic(true);
