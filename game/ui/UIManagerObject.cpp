@@ -14,6 +14,7 @@
 #include "game/state/SaturatingAdd.h"
 #include "game/ui/LevelAnalytics.h"
 #include "game/ui/LoadingScreenLoader.h"
+#include "game/ui/TypedLetters.h"
 #include "game/vehicle/VehicleProperties.h"
 #include "services/telemetry/GameAnalyticsEvents.h"
 
@@ -43,14 +44,6 @@ void StopCountdownWarning() {
 VehicleProperties* Bus() {
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     return container ? container->vehicleProp.Get() : nullptr;
-}
-
-// Length of the UTF-8 sequence that starts with `lead`, so the objective is typed by characters.
-size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
 }
 
 }  // namespace
@@ -118,7 +111,7 @@ engine::Routine UIManagerObject::TextSteps(std::string statement) {
     if (objectiveText) objectiveText->text.clear();
     auto* source = gameObject().GetComponent<engine::AudioSource>();
     for (size_t at = 0; at < statement.size();) {
-        const size_t length = SequenceLength(static_cast<unsigned char>(statement[at]));
+        const size_t length = LetterLength(statement, at);
         if (objectiveText) objectiveText->text.append(statement, at, length);
         at += length;
         if (source) {

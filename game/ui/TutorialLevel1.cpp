@@ -1,0 +1,27 @@
+#include "game/ui/TutorialLevel1.h"
+
+#include "game/state/PrefsManager.h"
+
+namespace trailbus {
+
+void TutorialLevel1::Start() {
+    if (PrefsManager::GetCurrentLevel() != 2 || PrefsManager::GetGameMode().IsFree() ||
+        PrefsManager::GetTutorial() != 0)
+        return;
+    if (engine::GameObject* hints = gameObject().GetChild(0)) {
+        hints->SetActive(true);
+        for (engine::GameObject* hint : hints->children()) hint->SetActive(true);
+    }
+    for (const auto& object : ObjectDiable) {
+        if (object) object->SetActive(false);
+    }
+    if (Camera && position)
+        Camera->transform.SetPositionAndRotation(position->transform.position(),
+                                                 position->transform.rotation());
+}
+
+void TutorialLevel1::ButtonClicked() {
+    if (engine::GameObject* hints = gameObject().GetChild(0)) hints->SetActive(false);
+}
+
+}  // namespace trailbus
