@@ -28,6 +28,7 @@ TEST_P(ShippedBusTest, DrivesLikeABus) {
     EXPECT_LT(f.zeroTo50Seconds, 16.0f);
     EXPECT_GT(f.topSpeedKmh, 70.0f);
     EXPECT_LT(f.topSpeedKmh, 90.0f);
+    EXPECT_GT(f.climbTopSpeedKmh, 20.0f) << "crawls up an 8 % climb";
     EXPECT_LT(f.climbTopSpeedKmh, 0.7f * f.topSpeedKmh) << "the 8 % climb hardly slows it";
     EXPECT_LT(f.climbBrakeCreepMetres, 0.01f);
     EXPECT_LT(f.climbHandbrakeCreepMetres, 0.01f);
