@@ -66,6 +66,8 @@ void VehiclePlayerInput::FixedUpdate() {
 
 void VehiclePlayerInput::OnDisable() {
     steer_ = 0.0f;
+    reversing_ = false;
+    stoodStill_ = 0.0f;
     VehicleController* controller = vehicle.Get();
     if (!controller) return;
     controller->throttleInput = 0.0f;

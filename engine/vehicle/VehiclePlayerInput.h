@@ -11,7 +11,7 @@ class VehicleController;
 // up drives, "Brake" or "Vertical" down brakes and, once the vehicle has stood still for
 // `reverseDelay`, reverses (and the other way round: going backwards, the throttle brakes first);
 // "Steer" and "Horizontal" steer; "Handbrake" holds the handbraked wheels. Disabling it zeroes the
-// controller's inputs and leaves them alone until it is enabled again.
+// controller's inputs and leaves them alone until it is enabled again, back in the forward gear.
 class VehiclePlayerInput : public Component {
 public:
     // The controller driven; the one on this object when left empty at wake-up.
