@@ -47,7 +47,7 @@ public:
     float airDrag = 3.0f;              // newtons per (m/s)², against the motion
     float maxSteerAngle = 35.0f;       // degrees of the steered wheels at full steer, standing
     float steerRate = 1.0f / 0.6f;     // share of full steer per second the steered wheels turn at most
-    float highSpeedSteer = 0.3f;       // share of maxSteerAngle left at steerFadeSpeed and above
+    float highSpeedSteer = 0.25f;      // share of maxSteerAngle left at steerFadeSpeed and above
     float steerFadeSpeed = 15.0f;      // m/s; the steer angle shrinks linearly up to it
 
     // Valid after the first physics step; before that the wheels' rest pose under the transform.
