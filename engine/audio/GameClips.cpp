@@ -80,6 +80,13 @@ AudioClipPtr MakeThunder() {
     return w.Finish("thunder", false, 0.9f);
 }
 
+AudioClipPtr MakeThunderRumble() {
+    SampleWriter w(kRate, 4.0f);
+    w.Noise(0.0f, 3.9f, 0.8f, 0.03f, 0.9f, 24, 0.4f, 0.8f);
+    w.Noise(0.9f, 2.4f, 0.6f, 0.02f, 1.2f, 25, 0.5f, 0.7f);
+    return w.Finish("thunder rumble", false, 0.8f);
+}
+
 AudioClipPtr MakeDoorOpen() {
     SampleWriter w(kRate, 1.0f);
     w.Noise(0.0f, 0.75f, 0.7f, 0.95f, 3.0f, 31, 0.03f, 0.1f);  // the air escaping
@@ -199,6 +206,10 @@ AudioClipPtr GameClips::Rain() {
 }
 AudioClipPtr GameClips::Thunder() {
     static const AudioClipPtr clip = MakeThunder();
+    return clip;
+}
+AudioClipPtr GameClips::ThunderRumble() {
+    static const AudioClipPtr clip = MakeThunderRumble();
     return clip;
 }
 AudioClipPtr GameClips::DoorOpen() {

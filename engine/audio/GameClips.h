@@ -19,6 +19,7 @@ public:
     static AudioClipPtr SeatBelt();  // the buckle clicking shut
     static AudioClipPtr Rain();  // loop
     static AudioClipPtr Thunder();
+    static AudioClipPtr ThunderRumble();  // a storm rolling far away
     static AudioClipPtr DoorOpen();   // the bus's pneumatic door letting air out and swinging open
     static AudioClipPtr DoorClose();  // the door shutting, then the air sealing it
     static AudioClipPtr FuelPump();   // loop

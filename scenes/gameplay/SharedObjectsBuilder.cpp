@@ -1,7 +1,5 @@
 #include "scenes/gameplay/SharedObjectsBuilder.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
@@ -11,6 +9,7 @@
 #include "game/level/GameObjectsContainer.h"
 #include "game/vehicle/VehicleCameraController.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
+#include "scenes/gameplay/WeatherBuilder.h"
 
 namespace trailbus {
 
@@ -116,22 +115,7 @@ void SharedObjectsBuilder::BuildCameras(engine::World& world, GameObjectsContain
 }
 
 void SharedObjectsBuilder::BuildWeather(engine::World& world, GameObjectsContainer& container) {
-    container.weatherCon = world.CreateObject("weatherCon");
-    container.lightningCon = world.CreateObject("lightningCon");
-    engine::GameObject& rainParticles = Inactive(world, "rainParticles", container.MainCamera.Get());
-    rainParticles.AddComponent<engine::ParticleBurst>(engine::ParticleStyle::Rain);
-    container.rainParticles = rainParticles;
-
-    engine::GameObject& rain = world.CreateObject("rainAudio");
-    auto& rainSource = rain.AddComponent<engine::AudioSource>();
-    rainSource.clip = engine::ClipSynth::NoiseBurst("rain", 4.0f, 0.2f);
-    rainSource.loop = true;
-    container.rainAudio = rainSource;
-
-    engine::GameObject& thunder = world.CreateObject("thunderSFX");
-    auto& thunderSource = thunder.AddComponent<engine::AudioSource>();
-    thunderSource.clip = engine::ClipSynth::NoiseBurst("thunder", 2.5f, 0.8f, 7);
-    container.thunderSFX = thunderSource;
+    WeatherBuilder::Build(world, container);
 }
 
 void SharedObjectsBuilder::BuildTemplates(engine::World& world, GameObjectsContainer& container) {

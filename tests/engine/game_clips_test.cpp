@@ -32,6 +32,7 @@ TEST(GameClips, EveryClipIsAudibleWithinRangeAndLoopsJoinWithoutAJump) {
         {"seat belt", &GameClips::SeatBelt, false},
         {"rain", &GameClips::Rain, true},
         {"thunder", &GameClips::Thunder, false},
+        {"thunder rumble", &GameClips::ThunderRumble, false},
         {"door open", &GameClips::DoorOpen, false},
         {"fuel pump", &GameClips::FuelPump, true},
         {"bubble", &GameClips::Bubble, false},

@@ -18,6 +18,7 @@ class Camera;
 class HeightfieldCollider;
 class MeshRenderer;
 class ParticleBurst;
+class ThunderstormEffect;
 
 // A camera to draw from, with its world pose.
 struct CameraView {
@@ -51,6 +52,12 @@ struct BurstItem {
     uint32_t layerBit = 1;
 };
 
+// A thunderstorm effect with a bolt to draw.
+struct BoltItem {
+    const ThunderstormEffect* storm = nullptr;
+    uint32_t layerBit = 1;
+};
+
 // The light, fog and sky of the frame, from the scene's RenderSettings and DirectionalLight or
 // their defaults.
 struct SceneLook {
@@ -74,6 +81,7 @@ struct SceneFrame {
     std::vector<CameraView> cameras;  // in drawing order: lower depth first
     std::vector<MeshItem> meshes;
     std::vector<BurstItem> bursts;
+    std::vector<BoltItem> bolts;
     std::vector<VehicleShadow> vehicles;
     SceneLook look;
     int qualityLevel = 0;  // the device's graphics setting

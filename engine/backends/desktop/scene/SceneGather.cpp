@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/weather/ThunderstormEffect.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -44,6 +45,7 @@ void SceneGather::Collect(World& world, SceneFrame& out) {
     out.cameras.clear();
     out.meshes.clear();
     out.bursts.clear();
+    out.bolts.clear();
     out.vehicles.clear();
     out.hasListener = false;
     out.qualityLevel = world.device().qualityLevel;
@@ -104,6 +106,8 @@ void SceneGather::Walk(const GameObject& object, const glm::mat4& parentWorld, S
             out.meshes.push_back(item);
         } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(component.get())) {
             if (!burst->particles().empty()) out.bursts.push_back({burst, layerBit});
+        } else if (const auto* storm = dynamic_cast<const ThunderstormEffect*>(component.get())) {
+            if (!storm->segments().empty()) out.bolts.push_back({storm, layerBit});
         } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
             const CameraView view{camera, t.position(), t.rotation()};
             out.cameras.push_back(view);

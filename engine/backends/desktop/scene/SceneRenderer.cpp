@@ -111,7 +111,8 @@ bool SceneRenderer::Init(bool lightPath, int multisamples, const SurfacePainter:
     instances_ = std::make_unique<InstanceBuffer>();
     meshes_ = std::make_unique<MeshLibrary>();
     textures_ = std::make_unique<SurfaceTextures>(surfaces);
-    if (!sky_.Init(error) || !particles_.Init(error) || !projected_.Init(error)) return false;
+    if (!sky_.Init(error) || !particles_.Init(error) || !lightning_.Init(error) || !projected_.Init(error))
+        return false;
     // Without it, the vehicles' shadows are projected; the light path never draws it.
     std::string shadowError;
     shadowMapReady_ = !light_ && shadows_.Init(shadowError);
@@ -248,6 +249,7 @@ void SceneRenderer::DrawCamera(const SceneFrame& frame, const CameraView& view, 
     }
     glDepthMask(GL_TRUE);
     particles_.Draw(frame, view);
+    lightning_.Draw(frame, view);
     glEnable(GL_CULL_FACE);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/backends/desktop/gl/InstanceBuffer.h"
 #include "engine/backends/desktop/gl/SceneTarget.h"
 #include "engine/backends/desktop/scene/DrawBatches.h"
+#include "engine/backends/desktop/scene/LightningDrawer.h"
 #include "engine/backends/desktop/scene/MaterialShaders.h"
 #include "engine/backends/desktop/scene/MeshLibrary.h"
 #include "engine/backends/desktop/scene/ParticleDrawer.h"
@@ -29,7 +30,7 @@ class Log;
 // sun's shadow map once, then every camera whose picture is not painted over by a later one, in
 // depth order with its clear flags, field of view, clip planes and culling mask: solid meshes near
 // to far in instanced batches, the vehicles' flattened shadows where there is no shadow map, the sky
-// where nothing covers it, see-through meshes far to near, particles. The scene may be drawn
+// where nothing covers it, see-through meshes far to near, particles, lightning. The scene may be drawn
 // smaller than the window and stretched onto it. Needs a current GL context for its whole life.
 class SceneRenderer {
 public:
@@ -71,6 +72,7 @@ private:
     ShadowMap shadows_;
     ProjectedShadows projected_;
     ParticleDrawer particles_;
+    LightningDrawer lightning_;
     bool shadowMapReady_ = false;
     DrawBatches batches_;
     std::vector<DrawEntry> solid_;
