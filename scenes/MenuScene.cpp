@@ -7,6 +7,7 @@
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/ManageMainMenu.h"
 #include "game/state/RewardedAdPanel.h"
+#include "scenes/crosspromo/CrossPromoPanels.h"
 #include "scenes/menu/GarageScreenBuilder.h"
 #include "scenes/menu/GarageSetBuilder.h"
 #include "scenes/menu/LevelListBuilder.h"
@@ -53,6 +54,8 @@ void MenuScene::Build(engine::World& world, const GameContent& content) {
     menu.CarSelectionPanel = garagePanel;
     garage->levelSelectionCanvas = menu.LevelSelectionPanel;
     manager.Modes = menu.ModeSelectionPanel;
+
+    CrossPromoPanels::BuildMenuPanels(world, content.build.crossPromotion, menu);
 
     // Over the panels: the dialogs, then the loading screen over everything.
     mainMenu.BuildSettings(canvas);

@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/menu/ManageMainMenu.h"
+#include "game/state/PrefsManager.h"
 #include "services/crosspromo/GameLink2Handler.h"
 #include "services/crosspromo/GameLink3Handler.h"
 #include "services/crosspromo/IconLinkHandler.h"
@@ -29,10 +31,17 @@ constexpr glm::vec4 kBackdrop{0.02f, 0.03f, 0.05f, 0.88f};
 constexpr glm::vec4 kPageColor{0.08f, 0.10f, 0.14f, 0.97f};
 constexpr int kMoreAppsCanvasOrder = 40;
 constexpr int kFullScreenPromoCanvasOrder = 50;
+constexpr float kFullScreenPromoDelay = 2.5f;  // seconds after the menu opens
 
 // `size` at `offset` below the bottom edge of the parent, centred on it.
 UiLayout Below(glm::vec2 offset, glm::vec2 size) {
     return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, offset, size};
+}
+
+// The menu's click, heard before whatever the button does.
+engine::Button& Clicking(engine::Button& button) {
+    button.onClick.AddListener([] { ManageMainMenu::ButtonSFX(); }, "ButtonSFX");
+    return button;
 }
 
 // A click that hides every one of `objects` that still exists.
@@ -59,6 +68,23 @@ void ShowOnClick(engine::Button& button, engine::GameObject& object, std::string
 CrossPromoPanels::CrossPromoPanels(engine::World& world, CrossPromoSettings settings)
     : world_(world), settings_(std::move(settings)), ui_(world) {}
 
+void CrossPromoPanels::BuildMenuPanels(engine::World& world, const CrossPromoSettings& settings,
+                                       const ManageMainMenu& menu) {
+    CrossPromoPanels panels(world, settings);
+    // The corner under the coin badge is free on every screen but the mode screen, whose cards
+    // reach up to it.
+    const UiLayout underTheCoins = UiLayout::At({1.0f, 0.0f}, {-40.0f, 110.0f}, {120.0f, 120.0f});
+    const UiLayout bottomRight = UiLayout::At({1.0f, 1.0f}, {-30.0f, -16.0f}, {100.0f, 100.0f});
+    if (menu.MainMenuPanel) panels.NativeAds(*menu.MainMenuPanel, underTheCoins);
+    if (menu.ModeSelectionPanel) panels.IconLink(*menu.ModeSelectionPanel, bottomRight);
+    if (menu.LevelSelectionPanel) panels.GameLink2(*menu.LevelSelectionPanel, underTheCoins);
+    if (menu.CarSelectionPanel) panels.GameLink3(*menu.CarSelectionPanel, underTheCoins);
+    if (menu.MainMenuPanel)
+        panels.MoreAppsPage(*menu.MainMenuPanel,
+                            UiLayout::At({1.0f, 1.0f}, {-40.0f, -40.0f}, {260.0f, 64.0f}));
+    if (SelfCrossPromotionHandler* promo = panels.FullScreenPromo()) ShowAfter(*promo, kFullScreenPromoDelay);
+}
+
 NativeAdsHandler* CrossPromoPanels::NativeAds(engine::GameObject& parent, const UiLayout& layout) {
     return IconLinkOf<NativeAdsHandler>("NativeAdsHandler", settings_.nativeAds, parent, layout);
 }
@@ -83,11 +109,11 @@ Handler* CrossPromoPanels::IconLinkOf(const std::string& name, const std::string
     auto& handler = root.AddComponent<Handler>();
     Configure(handler, descriptor);
 
-    engine::Button& play = ui_.Button("PromoImage", root, UiLayout::Fill(), "");
+    engine::Button& play = Clicking(ui_.Button("PromoImage", root, UiLayout::Fill(), ""));
     auto* icon = play.gameObject().GetComponent<engine::Image>();
     icon->color = kWhite;
-    engine::Button& close =
-        ui_.Button("closeButton", root, UiLayout::At({1.0f, 0.0f}, {10.0f, -10.0f}, {34.0f, 34.0f}), "X");
+    engine::Button& close = Clicking(
+        ui_.Button("closeButton", root, UiLayout::At({1.0f, 0.0f}, {10.0f, -10.0f}, {34.0f, 34.0f}), "X"));
     close.gameObject().GetComponent<engine::Image>()->color = {0.1f, 0.1f, 0.12f, 0.9f};
     HideOnClick(close, {&play.gameObject(), &close.gameObject()}, "HidePromo");
 
@@ -108,14 +134,14 @@ SelfCrossPromotionHandler* CrossPromoPanels::FullScreenPromo() {
 
     // The backdrop is the close button: a tap beside the promotion closes it, as does its X.
     engine::GameObject& close = ui_.Panel("closeBtn", root, UiLayout::Fill(), kBackdrop);
-    close.AddComponent<engine::Button>();  // no face of its own: the backdrop is drawn flat
+    Clicking(close.AddComponent<engine::Button>());  // no face of its own: the backdrop is drawn flat
     ui_.Label("Close", close, UiLayout::At({1.0f, 0.0f}, {-30.0f, 30.0f}, {60.0f, 60.0f}), "X", 40.0f);
 
     engine::Image& icon =
         ui_.Picture("PromoImage", root, UiLayout::At({0.5f, 0.45f}, {}, {380.0f, 380.0f}), "", kWhite);
     icon.raycastTarget = true;  // a tap on the picture does not close the promotion
     engine::Button& play =
-        ui_.Button("PlayBtn", icon.gameObject(), Below({0.0f, 28.0f}, {320.0f, 72.0f}), "PLAY NOW");
+        Clicking(ui_.Button("PlayBtn", icon.gameObject(), Below({0.0f, 28.0f}, {320.0f, 72.0f}), "PLAY NOW"));
     play.gameObject().GetComponent<engine::Image>()->color = {0.16f, 0.62f, 0.28f, 1.0f};
 
     handler.PromoImage = &icon;
@@ -124,6 +150,12 @@ SelfCrossPromotionHandler* CrossPromoPanels::FullScreenPromo() {
     close.SetActive(false);
     icon.gameObject().SetActive(false);
     return &handler;
+}
+
+void CrossPromoPanels::ShowAfter(SelfCrossPromotionHandler& promo, float seconds) {
+    promo.Invoke("ShowPromo", seconds, [&promo] {
+        if (PrefsManager::GetPrivacyPolicy() != 0) promo.ShowPromo();
+    });
 }
 
 MoreAppsHandler* CrossPromoPanels::MoreAppsPage(engine::GameObject& buttonParent,
@@ -148,13 +180,14 @@ MoreAppsHandler* CrossPromoPanels::MoreAppsPage(engine::GameObject& buttonParent
     const float listWidth = (listArea.anchorMax.x - listArea.anchorMin.x) * engine::Canvas::kReferenceSize.x;
     list.spacing.x = (listWidth - static_cast<float>(list.columns) * list.itemSize.x) /
                      static_cast<float>(list.columns + 1);
-    engine::Button& back =
-        ui_.Button("BackButton", page, UiLayout::At({0.5f, 1.0f}, {0.0f, -28.0f}, {260.0f, 64.0f}), "BACK");
+    engine::Button& back = Clicking(
+        ui_.Button("BackButton", page, UiLayout::At({0.5f, 1.0f}, {0.0f, -28.0f}, {260.0f, 64.0f}), "BACK"));
     HideOnClick(back, {&page}, "CloseMoreApps");
     page.SetActive(false);
 
-    engine::Button& open = ui_.Button("_moreAppsBtn", buttonParent, buttonLayout, "MORE APPS");
+    engine::Button& open = Clicking(ui_.Button("_moreAppsBtn", buttonParent, buttonLayout, "MORE APPS"));
     ShowOnClick(open, page, "OpenMoreApps");
+    open.gameObject().SetActive(false);  // until the page lists an app
 
     auto& handler = root.AddComponent<MoreAppsHandler>();
     Configure(handler, settings_.moreApps);

@@ -14,6 +14,7 @@ class World;
 namespace trailbus {
 
 class CrossPromoHandler;
+class ManageMainMenu;
 class GameLink2Handler;
 class GameLink3Handler;
 class IconLinkHandler;
@@ -29,6 +30,11 @@ class CrossPromoPanels {
 public:
     CrossPromoPanels(engine::World& world, CrossPromoSettings settings);
 
+    // The menu's panels: an icon link on each of its screens, the more-apps page opened from the
+    // main menu, and the full-screen promotion, shown a moment after the menu opens.
+    static void BuildMenuPanels(engine::World& world, const CrossPromoSettings& settings,
+                                const ManageMainMenu& menu);
+
     // An icon link: the app's icon, which opens its store page, and a small close button at its
     // top right. Nothing is built, and null returned, when the settings give no descriptor for it.
     NativeAdsHandler* NativeAds(engine::GameObject& parent, const UiLayout& layout);
@@ -38,6 +44,9 @@ public:
     // The full-screen promotion, on a canvas of its own above everything else; the scene decides
     // when to call its ShowPromo.
     SelfCrossPromotionHandler* FullScreenPromo();
+    // Shows `promo` `seconds` (scaled) from now if it is ready by then and the player has accepted
+    // the privacy policy, so that it never covers the first start's dialog.
+    static void ShowAfter(SelfCrossPromotionHandler& promo, float seconds);
     // The more-apps page on a canvas of its own above the menu, and the button that opens it,
     // placed by `buttonLayout` in `buttonParent` (shown only while the page lists an app).
     MoreAppsHandler* MoreAppsPage(engine::GameObject& buttonParent, const UiLayout& buttonLayout);

@@ -5,11 +5,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/menu/ManageMainMenu.h"
+#include "game/state/GameContext.h"
+#include "game/state/PrefsManager.h"
+#include "scenes/MenuScene.h"
 #include "scenes/crosspromo/CrossPromoPanels.h"
 #include "services/crosspromo/MoreAppsScrollController.h"
 #include "services/crosspromo/NativeAdsHandler.h"
 #include "services/crosspromo/SelfCrossPromotionHandler.h"
 #include "support/LocalHttpServer.h"
+#include "support/ShippedContent.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -17,6 +22,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,6 +143,34 @@ TEST_F(CrossPromoPanelsTest, PanelWithoutADescriptorAddressIsLeftOut) {
     EXPECT_EQ(canvas.childCount(), 0);
     EXPECT_EQ(w.world.web().PendingCount(), 0u);
     EXPECT_EQ(server.RequestCount("/promo.json"), 0);
+}
+
+TEST_F(CrossPromoPanelsTest,
+       TheMenuPromotesOnEveryScreenAndShowsTheFullScreenPromotionOnceThePolicyIsAccepted) {
+    for (const int policy : {0, 1}) {
+        SCOPED_TRACE(policy ? "policy accepted" : "first start");
+        engine::testing::TestWorld menuWorld;
+        menuWorld.world.device().persistentDataPath = data.Path();
+        GameContext::Scope context(menuWorld.world);
+        PrefsManager::SetPrivacyPolicy(policy);
+        auto content = std::make_shared<GameContent>(*testing::ShippedContent());
+        content->build.crossPromotion = settings;
+        menuWorld.world.scenes().Register("MenuScene", MenuScene::MakeBuilder(content));
+        ASSERT_TRUE(menuWorld.world.scenes().LoadScene("MenuScene"));
+        menuWorld.Seconds(3.0);
+        menuWorld.FramesUntilWebIdle();
+
+        EXPECT_TRUE(menuWorld.world.Find("MenuCanvas/MainMenuPanel/NativeAdsHandler/PromoImage"));
+        EXPECT_TRUE(menuWorld.world.Find("MenuCanvas/MainMenuPanel/_moreAppsBtn"));
+        const ManageMainMenu& menu = *ManageMainMenu::instance;
+        EXPECT_TRUE(menu.ModeSelectionPanel->Find("IconLinkHandler"));
+        EXPECT_TRUE(menu.LevelSelectionPanel->Find("GameLink2Handler"));
+        EXPECT_TRUE(menu.CarSelectionPanel->Find("GameLink3Handler"));
+        const bool shown =
+            menuWorld.world.Find("CrossPromoCanvas/SelfCrossPromotionHandler/PromoImage") != nullptr;
+        EXPECT_EQ(shown, policy != 0) << "never over the first start's privacy dialog";
+        EXPECT_EQ(menuWorld.world.time().timeScale(), policy != 0 ? 0.0f : 1.0f);
+    }
 }
 
 }  // namespace
