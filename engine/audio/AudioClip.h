@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,17 +15,25 @@ namespace engine {
 class AudioClip {
 public:
     AudioClip(std::string name, int sampleRate, std::vector<float> samples);
+    // A clip of `sampleCount` samples that `make` works out on a thread of its own from now on: its
+    // length is known at once, and reading its samples waits for them. Long music is made this way,
+    // so that composing it holds up no frame.
+    AudioClip(std::string name, int sampleRate, size_t sampleCount, std::function<std::vector<float>()> make);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
-    const std::vector<float>& samples() const { return samples_; }
+    // Safe from any thread.
+    const std::vector<float>& samples() const;
     // Seconds of playback at pitch 1.
-    double length() const { return static_cast<double>(samples_.size()) / sampleRate_; }
+    double length() const { return static_cast<double>(sampleCount_) / sampleRate_; }
 
 private:
     std::string name_;
     int sampleRate_;
-    std::vector<float> samples_;
+    size_t sampleCount_;
+    mutable std::vector<float> samples_;
+    mutable std::future<std::vector<float>> making_;
+    mutable std::once_flag made_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

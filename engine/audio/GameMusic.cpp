@@ -4,8 +4,10 @@
 #include "engine/platform/Random.h"
 
 #include <array>
+#include <memory>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -31,9 +33,13 @@ float Hertz(int midi) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
-AudioClipPtr Compose(const Song& song) {
+float SecondsOf(const Song& song) {
+    return 60.0f / song.beatsPerMinute * kBeatsPerBar * kBars;
+}
+
+std::vector<float> Compose(const Song& song) {
     const float beat = 60.0f / song.beatsPerMinute;
-    SampleWriter w(kRate, beat * kBeatsPerBar * kBars);
+    SampleWriter w(kRate, SecondsOf(song));
     Random melody(song.seed);
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord chord = song.progression[static_cast<size_t>(bar % 4)];
@@ -79,32 +85,39 @@ AudioClipPtr Compose(const Song& song) {
                         song.seed * 31u + static_cast<uint64_t>(bar * 16 + b * 2 + half));
         }
     }
-    return w.Finish(song.name, true, 0.5f);
+    return w.FinishSamples(true, 0.5f);
+}
+
+// On a thread of its own: the game asks for every song while its first scene is built, and
+// composing them there would hold up the first frame.
+AudioClipPtr ComposeInBackground(const Song& song) {
+    return std::make_shared<const AudioClip>(
+        song.name, kRate, SampleWriter::SamplesIn(kRate, SecondsOf(song)), [song] { return Compose(song); });
 }
 
 }  // namespace
 
 AudioClipPtr GameMusic::Menu() {
-    static const AudioClipPtr clip =
-        Compose({"menu music", 100.0f, {{{60, false}, {55, false}, {57, true}, {53, false}}}, true, 5});
+    static const AudioClipPtr clip = ComposeInBackground(
+        {"menu music", 100.0f, {{{60, false}, {55, false}, {57, true}, {53, false}}}, true, 5});
     return clip;
 }
 
 AudioClipPtr GameMusic::Driving() {
-    static const AudioClipPtr clip =
-        Compose({"driving music", 124.0f, {{{57, true}, {53, false}, {60, false}, {55, false}}}, true, 9});
+    static const AudioClipPtr clip = ComposeInBackground(
+        {"driving music", 124.0f, {{{57, true}, {53, false}, {60, false}, {55, false}}}, true, 9});
     return clip;
 }
 
 AudioClipPtr GameMusic::Calm() {
-    static const AudioClipPtr clip =
-        Compose({"calm music", 84.0f, {{{52, true}, {48, false}, {55, false}, {50, false}}}, false, 13});
+    static const AudioClipPtr clip = ComposeInBackground(
+        {"calm music", 84.0f, {{{52, true}, {48, false}, {55, false}, {50, false}}}, false, 13});
     return clip;
 }
 
 AudioClipPtr GameMusic::Evening() {
-    static const AudioClipPtr clip =
-        Compose({"evening music", 92.0f, {{{53, false}, {57, true}, {50, true}, {55, false}}}, true, 17});
+    static const AudioClipPtr clip = ComposeInBackground(
+        {"evening music", 92.0f, {{{53, false}, {57, true}, {50, true}, {55, false}}}, true, 17});
     return clip;
 }
 

@@ -35,6 +35,10 @@ public:
     // Scales the loudest sample to `peak` and makes the clip; a loop folds its tail onto its start,
     // other clips fade out over their last milliseconds.
     AudioClipPtr Finish(std::string name, bool loop, float peak = 0.8f);
+    // The same, as the clip's samples alone.
+    std::vector<float> FinishSamples(bool loop, float peak = 0.8f);
+    // How many samples a writer of this rate and length finishes with.
+    static size_t SamplesIn(int sampleRate, float seconds);
 
 private:
     size_t Index(float seconds) const;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace engine::testing {
 namespace {
@@ -200,6 +202,23 @@ TEST_F(AudioTest, PlayingWithoutAClipOrWhileDisabledWarnsAndDoesNothing) {
     EXPECT_EQ(mentions("'Speaker' has no clip"), 1);
     EXPECT_EQ(mentions("one-shot without a clip"), 1);
     EXPECT_EQ(mentions("while disabled"), 1);
+}
+
+TEST(AudioClipInBackground, ItsLengthIsKnownAtOnceAndItsSamplesOnceMadeWhicheverThreadAsks) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const auto clip = std::make_shared<const AudioClip>("slow", 1000, 4, [released] {
+        released.wait();  // still being made while the length is asked for
+        return std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f};
+    });
+    EXPECT_DOUBLE_EQ(clip->length(), 0.004);
+    release.set_value();
+    std::vector<float> fromOtherThread;
+    std::thread reader([&] { fromOtherThread = clip->samples(); });
+    const std::vector<float>& here = clip->samples();
+    reader.join();
+    EXPECT_EQ(here, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_EQ(fromOtherThread, here);
 }
 
 TEST(AudioClipSynth, ClipsHaveTheirLengthStayWithinTheirAmplitudeAndFadeAtBothEnds) {
