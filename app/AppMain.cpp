@@ -94,14 +94,12 @@ int RunTrailbus(const std::vector<std::string>& args, std::ostream& out, std::os
         }
     }
 
+    std::shared_ptr<const trailbus::GameContent> content = StartupContent::Load(*options, log, err);
+    if (!content) return kBadUsage;
     SceneRegistration scenes = registerScenes;
-    if (!scenes) {
-        std::shared_ptr<const trailbus::GameContent> content = StartupContent::Load(*options, log, err);
-        if (!content) return kBadUsage;
-        scenes = [content](engine::SceneManager& manager) { RegisterScenes(manager, content); };
-    }
+    if (!scenes) scenes = [content](engine::SceneManager& manager) { RegisterScenes(manager, content); };
 
-    GameApp game(log, *options, dataFolder, scenes);
+    GameApp game(log, *options, dataFolder, scenes, content->ads);
     if (!script) {
         if (!options->headless) return game.RunInWindow(*options);
         game.RunHeadless(options->frames.value_or(kHeadlessFrames));

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/ServiceStartup.h"
+#include "app/StartupContent.h"
 #include "engine/backends/desktop/DesktopLoop.h"
 #include "engine/backends/headless/HeadlessLoop.h"
 #include "engine/core/Log.h"
@@ -8,17 +10,11 @@
 #include "engine/platform/SystemMemory.h"
 #include "engine/platform/WebRequests.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/state/Data_Brix.h"
-#include "services/ads/AdsManager.h"
-#include "services/telemetry/AdjustCustomEvent.h"
-#include "services/telemetry/AnalyticsServices.h"
-#include "services/telemetry/ByteBrewCustom.h"
-#include "services/telemetry/firebasecall.h"
 
 namespace app {
 
 GameApp::GameApp(engine::Log& log, const CommandLine& options, const std::filesystem::path& dataFolder,
-                 const SceneRegistration& registerScenes)
+                 const SceneRegistration& registerScenes, const trailbus::AdSettings& adSettings)
     : prefs_(engine::PrefsStore::Open(PrefsFileIn(dataFolder), log)),
       world_(std::make_unique<engine::World>(log, *prefs_, options.seed)),
       context_(std::make_unique<trailbus::GameContext::Scope>(*world_)) {
@@ -26,35 +22,13 @@ GameApp::GameApp(engine::Log& log, const CommandLine& options, const std::filesy
     // Headless runs (CI, scenario scripts) must not depend on this machine's connection.
     if (options.headless) world_->web().StayOffline();
     registerScenes(world_->scenes());
-    CreateSurvivingServices(options, dataFolder);
+    ServiceStartup::Create(*world_, options, dataFolder, adSettings, StartupContent::FolderOf(options));
 }
 
 GameApp::~GameApp() {
     // The world's teardown still runs game code that reads the store through the context.
     world_.reset();
     context_.reset();
-}
-
-void GameApp::CreateSurvivingServices(const CommandLine& options, const std::filesystem::path& dataFolder) {
-    // The analytics services come first: the hub's dependency check reports through them.
-    engine::GameObject& analytics = world_->CreateObject("AnalyticsServices");
-    world_->DontDestroyOnLoad(analytics);
-    trailbus::AnalyticsServices& services = analytics.AddComponent<trailbus::AnalyticsServices>();
-    services.config.eventsFile = options.eventsPath.value_or(dataFolder / "events.jsonl");
-    services.config.firebaseDependency = options.firebaseDependency;
-
-    SurvivingService<trailbus::firebasecall>("firebasecall");
-    SurvivingService<trailbus::AdjustCustomEvent>("AdjustCustomEvent");
-    SurvivingService<trailbus::ByteBrewCustom>("ByteBrewCustom");
-    SurvivingService<trailbus::AdsManager>("AdsManager");
-    SurvivingService<trailbus::Data_Brix>("Data_Brix");
-}
-
-template <class T>
-T& GameApp::SurvivingService(const char* name) {
-    engine::GameObject& object = world_->CreateObject(name);
-    world_->DontDestroyOnLoad(object);
-    return object.AddComponent<T>();
 }
 
 void GameApp::StartFirstScene() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "definitions/AdSettings.h"
 #include "game/state/GameContext.h"
 
 #include <filesystem>
@@ -23,9 +24,10 @@ using SceneRegistration = std::function<void(engine::SceneManager&)>;
 // created before the first scene loads. Nothing runs until the first frame.
 class GameApp {
 public:
-    // `log` must outlive the app; `registerScenes` registers the scenes of the build, in order.
+    // `log` must outlive the app; `registerScenes` registers the scenes of the build, in order;
+    // `adSettings` are the build's advert settings from the content.
     GameApp(engine::Log& log, const CommandLine& options, const std::filesystem::path& dataFolder,
-            const SceneRegistration& registerScenes);
+            const SceneRegistration& registerScenes, const trailbus::AdSettings& adSettings);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -48,11 +50,6 @@ public:
     int RunInWindow(const CommandLine& options);
 
 private:
-    void CreateSurvivingServices(const CommandLine& options, const std::filesystem::path& dataFolder);
-    // A service on its own object, named after it, that survives every scene load.
-    template <class T>
-    T& SurvivingService(const char* name);
-
     std::unique_ptr<engine::PrefsStore> prefs_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<trailbus::GameContext::Scope> context_;  // the game's statics reach this world

@@ -1,5 +1,6 @@
 #include "definitions/ContentLoader.h"
 
+#include "definitions/AdSettingsReader.h"
 #include "definitions/BuildSettingsReader.h"
 #include "definitions/BusReader.h"
 #include "definitions/ContentFit.h"
@@ -116,6 +117,26 @@ std::vector<T> LoadList(const std::filesystem::path& contentDir, const std::file
     return std::move(result.value());
 }
 
+// One settings file: a missing or rejected one leaves the defaults in place.
+template <class T>
+T LoadSettings(const std::filesystem::path& contentDir, const std::filesystem::path& relative,
+               std::vector<ContentError>& faults,
+               ContentResult<T> (*parse)(std::string_view, std::string_view)) {
+    const std::string label = LabelOf(contentDir, relative);
+    std::string whyNot;
+    const std::optional<std::string> text = ReadFile(contentDir / relative, whyNot);
+    if (!text) {
+        faults.push_back({label, "", std::move(whyNot)});
+        return T{};
+    }
+    ContentResult<T> result = parse(*text, label);
+    if (!result.ok()) {
+        faults.push_back(result.error());
+        return T{};
+    }
+    return std::move(result.value());
+}
+
 // Scene objects are found by name, so two entries of one list may not share one.
 void RequireNewName(JsonFields& fields, UniqueNames& names, const std::string& name, size_t index,
                     std::string_view listKey) {
@@ -222,6 +243,7 @@ LoadedContent ContentLoader::Read(const std::filesystem::path& contentDir) {
     std::vector<LevelDefinition> free{content.free};
     fit(free, "levels/free.json");
     content.free = free.front();
+    content.ads = LoadSettings<AdSettings>(contentDir, "ads.json", faults, &AdSettingsReader::Parse);
     return loaded;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definitions/BuildSettings.h"
+#include "definitions/AdSettings.h"
 #include "definitions/BusDefinition.h"
 #include "definitions/LevelDefinition.h"
 #include "definitions/PassengerDefinition.h"
@@ -9,7 +10,7 @@
 
 namespace trailbus {
 
-// Every level and bus of the game, as read from content/ once.
+// Every level and bus of the game and the build's advert settings, as read from content/ once.
 struct GameContent {
     std::vector<LevelDefinition> career;   // "challange": level N at index N - 1
     std::vector<LevelDefinition> parking;  // level N at index N - 1
@@ -18,6 +19,7 @@ struct GameContent {
     std::vector<PassengerDefinition> civilians;  // the bus stops' civilian templates, passenger i at i
     PassengerDefinition constructionWorker;
     BuildSettings build;
+    AdSettings ads;
 };
 
 }  // namespace trailbus

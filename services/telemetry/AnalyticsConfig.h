@@ -3,6 +3,7 @@
 #include "services/telemetry/DependencyStatus.h"
 
 #include <filesystem>
+#include <string>
 
 namespace trailbus {
 
@@ -10,6 +11,7 @@ namespace trailbus {
 struct AnalyticsConfig {
     std::filesystem::path eventsFile;  // JSON lines are appended here; empty keeps them in memory only
     DependencyStatus firebaseDependency = DependencyStatus::Available;  // what the Firebase check answers
+    std::string remoteConfigSource;  // where the remote values come from: a file path or an http(s) address
 };
 
 }  // namespace trailbus

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/WebRequests.h"
 
 #include <cerrno>
 #include <cstring>
@@ -28,6 +29,7 @@ void AnalyticsServices::Awake() {
     adjust_ = std::make_unique<Adjust>(*eventLog_);
     byteBrew_ = std::make_unique<ByteBrew>(*eventLog_);
     gameAnalytics_ = std::make_unique<GameAnalytics>(*eventLog_);
+    remoteConfig_ = std::make_unique<FirebaseRemoteConfig>(world().web(), config.remoteConfigSource);
 }
 
 void AnalyticsServices::OnDestroy() {

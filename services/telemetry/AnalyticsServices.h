@@ -7,15 +7,16 @@
 #include "services/telemetry/ByteBrew.h"
 #include "services/telemetry/EventLog.h"
 #include "services/telemetry/FirebaseAnalytics.h"
+#include "services/telemetry/FirebaseRemoteConfig.h"
 #include "services/telemetry/GameAnalytics.h"
 
 #include <memory>
 
 namespace trailbus {
 
-// The five analytics services and the log of every call they receive. Created once by the app
-// before the first scene and kept across scene loads; the game's wrappers reach it through
-// `Instance` and skip their call when it is absent.
+// The five analytics services, the remote configuration service and the log of every call they receive.
+// Created once by the app before the first scene and kept across scene loads; the game's wrappers reach it
+// through `Instance` and skip their call when it is absent.
 class AnalyticsServices : public engine::Component {
 public:
     // Set when the component wakes, cleared when it is destroyed.
@@ -33,6 +34,7 @@ public:
     Adjust& adjust() { return *adjust_; }
     ByteBrew& byteBrew() { return *byteBrew_; }
     GameAnalytics& gameAnalytics() { return *gameAnalytics_; }
+    FirebaseRemoteConfig& remoteConfig() { return *remoteConfig_; }
 
 private:
     std::unique_ptr<EventLog> eventLog_;
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<Adjust> adjust_;
     std::unique_ptr<ByteBrew> byteBrew_;
     std::unique_ptr<GameAnalytics> gameAnalytics_;
+    std::unique_ptr<FirebaseRemoteConfig> remoteConfig_;
 };
 
 }  // namespace trailbus

@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "services/telemetry/firebasecall.h"
+#include "support/ShippedContent.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -127,7 +128,8 @@ protected:
                 if (level == engine::LogLevel::Error) errors.emplace_back(line);
             },
             true);
-        game = std::make_unique<GameApp>(log, CommandLine{}, folder->path(), RegisterTestScenes);
+        game = std::make_unique<GameApp>(log, CommandLine{}, folder->path(), RegisterTestScenes,
+                                         trailbus::testing::ShippedContent()->ads);
     }
 
     ~ScenarioRunnerTest() override {

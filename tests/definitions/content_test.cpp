@@ -368,10 +368,11 @@ TEST(Content, MissingOrBadFilesAreLoggedAndReplacedByStandIns) {
     w.ExpectError("content/buses.json: is a folder, not a file");
     w.ExpectError("content/build.json: cannot be read: there is no such file");
     w.ExpectError("content/passengers.json: cannot be read: there is no such file");
+    w.ExpectError("content/ads.json: cannot be read: there is no such file");
 
     const GameContent content = ContentLoader::Load(scratch.dir(), w.log);
 
-    EXPECT_EQ(w.errors.size(), 5u);
+    EXPECT_EQ(w.errors.size(), 6u);
     EXPECT_FALSE(content.civilians.empty()) << "stand-in passengers wait at the stops";
     ASSERT_EQ(content.career.size(), 1u);
     EXPECT_EQ(content.career.front().name, ContentLoader::FallbackLevel().name);
@@ -463,6 +464,8 @@ TEST(Content, FreeListHoldsExactlyOneLevel) {
                                scratch.dir() / "build.json");
     std::filesystem::copy_file(std::filesystem::path(TRAILBUS_CONTENT_DIR) / "passengers.json",
                                scratch.dir() / "passengers.json");
+    std::filesystem::copy_file(std::filesystem::path(TRAILBUS_CONTENT_DIR) / "ads.json",
+                               scratch.dir() / "ads.json");
     w.ExpectError("content/levels/free.json: levels: expected exactly 1 entry, found 2");
 
     const GameContent content = ContentLoader::Load(scratch.dir(), w.log);

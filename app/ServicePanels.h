@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace trailbus {
+class AdsManager;
+class checkInternet;
+}  // namespace trailbus
+
+namespace app {
+
+// The panels of the surviving services, on a canvas of their own that survives scene loads: the
+// ad manager's "an advert is coming" overlay and loading panel, and the offline panel with its
+// retry button. Above the game's canvases, below the advert.
+class ServicePanels {
+public:
+    static constexpr int kSortOrder = 800;
+
+    static void Create(engine::World& world, trailbus::AdsManager& ads,
+                       trailbus::checkInternet& connectivity);
+};
+
+}  // namespace app
