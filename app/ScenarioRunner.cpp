@@ -1,5 +1,6 @@
 #include "app/ScenarioRunner.h"
 
+#include "app/ScenarioAds.h"
 #include "app/ScenarioDumps.h"
 #include "app/ScenarioEvents.h"
 #include "app/ScenarioExpectations.h"
@@ -172,9 +173,12 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
             error = ServeFile(args[0].text, args[1].text);
             break;
         case Kind::AdsFill:
+        case Kind::AdsFail:
         case Kind::AdsFinish:
         case Kind::AdsClose:
         case Kind::Remote:
+            error = ScenarioAds::Run(command);
+            break;
         case Kind::DriveTo:
             TB_CHECK(false, "the parser refuses the commands this build cannot carry out");
             break;

@@ -5,6 +5,7 @@
 
 #include "engine/backends/headless/HeadlessLoop.h"
 #include "engine/input/Key.h"
+#include "services/ads/network/AdSlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,16 +63,16 @@ constexpr Form kForms[] = {
     {"dump tree", Kind::DumpTree, "[NAME]"},
     {"web serve", Kind::WebServe, "URL FILE"},
     {"ads fill", Kind::AdsFill, "NETWORK.FORMAT on|off"},
+    {"ads fail", Kind::AdsFail, "NETWORK.FORMAT load|display"},
     {"ads finish", Kind::AdsFinish, ""},
     {"ads close", Kind::AdsClose, ""},
-    {"remote", Kind::Remote, "KEY VALUE"},
+    {"remote", Kind::Remote, "KEY TEXT"},
     {"drive-to", Kind::DriveTo, "NAME [SECONDS]"},
 };
 
 // Commands that a script may name but this build cannot carry out yet: refused when the script is
 // read, like any other bad line, rather than when the run reaches them.
-constexpr Kind kNotInThisBuild[] = {Kind::AdsFill, Kind::AdsFinish, Kind::AdsClose, Kind::Remote,
-                                    Kind::DriveTo};
+constexpr Kind kNotInThisBuild[] = {Kind::DriveTo};
 
 std::vector<std::string_view> Split(std::string_view text, char separator = ' ') {
     std::vector<std::string_view> parts;
@@ -152,8 +153,9 @@ std::optional<std::string> Misfit(std::string_view placeholder, const ScriptToke
     if (!token.IsName()) return "expected a name (a word or a quoted string)";
     if (placeholder == "KEYNAME" && !engine::KeyFromName(token.text))
         return "expected a key such as Escape, Space, C or F11";
-    if (placeholder == "NETWORK.FORMAT" && token.text.find('.') == std::string::npos)
-        return "expected NETWORK.FORMAT, e.g. max.rewarded";
+    if (placeholder == "NETWORK.FORMAT" && !trailbus::AdSlot::Parse(token.text))
+        return "expected max.FORMAT (interstitial, rewarded, banner, mrec, appopen) or admob.FORMAT "
+               "(interstitial, rewarded, rewardedinterstitial, banner, appopen)";
     return std::nullopt;
 }
 

@@ -44,6 +44,7 @@ enum class ScenarioCommandKind {
     DumpTree,
     WebServe,
     AdsFill,
+    AdsFail,
     AdsFinish,
     AdsClose,
     Remote,

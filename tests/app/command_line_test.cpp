@@ -187,9 +187,9 @@ TEST_F(TrailbusRun, AScriptWithoutAnExpectRunsButDoesNotPass) {
 
 TEST_F(TrailbusRun, ACommandThisBuildCannotRunFailsTheWholeScriptBeforeItStarts) {
     fs::path data = folder->path() / "data";
-    fs::path script = WriteScript("prefs set Ran 1\nexpect pref Ran 1\nads finish\n");
+    fs::path script = WriteScript("prefs set Ran 1\nexpect pref Ran 1\ndrive-to tag:Finish\n");
     EXPECT_EQ(Run({"--headless", "--script", script.string(), "--data-dir", data.string()}), 2);
-    EXPECT_EQ(err.str(), script.string() + ": line 3: 'ads finish' is not available in this build\n");
+    EXPECT_EQ(err.str(), script.string() + ": line 3: 'drive-to' is not available in this build\n");
     EXPECT_FALSE(fs::exists(data / "prefs.sqlite3"));
 }
 

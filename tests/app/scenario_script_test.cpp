@@ -113,6 +113,16 @@ TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
         {"web serve https://example.org/a.json a.json",
          Kind::WebServe,
          {"https://example.org/a.json", "a.json"}},
+        {"ads fill max.rewarded off", Kind::AdsFill, {"max.rewarded", "off"}},
+        {"ads fail admob.rewardedinterstitial display",
+         Kind::AdsFail,
+         {"admob.rewardedinterstitial", "display"}},
+        {"ads finish", Kind::AdsFinish, {}},
+        {"ads close", Kind::AdsClose, {}},
+        {"remote AdFrequency \"0\"", Kind::Remote, {"AdFrequency", "0"}},
+        {"expect toast \"No AD Available, Check Your Internet.\"",
+         Kind::ExpectToast,
+         {"No AD Available, Check Your Internet."}},
     };
     for (const ParsedCase& c : cases) {
         ScenarioScript script = ScenarioScript::Parse(c.line + "  # why");
@@ -128,10 +138,6 @@ TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
 
 TEST(ScenarioScript, CommandsThisBuildCannotCarryOutAreRefusedWhenTheScriptIsRead) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"ads fill max.rewarded on", "ads fill"},
-        {"ads finish", "ads finish"},
-        {"ads close", "ads close"},
-        {"remote AdFrequency 30", "remote"},
         {"drive-to tag:Finish 20", "drive-to"},
     };
     for (const auto& [line, name] : cases) {
@@ -235,6 +241,10 @@ TEST(ScenarioScript, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"expect text Label Ready", "bad TEXT 'Ready': expected a quoted string"},
         {"expect active 3", "bad NAME '3'"},
         {"ads fill max on", "bad NETWORK.FORMAT 'max'"},
+        {"ads fill max.rewardedinterstitial on", "bad NETWORK.FORMAT 'max.rewardedinterstitial'"},
+        {"ads fail admob.mrec load", "bad NETWORK.FORMAT 'admob.mrec'"},
+        {"ads fail max.rewarded crash", "'crash' where load|display belongs"},
+        {"remote AdFrequency 30", "bad TEXT '30': expected a quoted string"},
         // The form that got furthest tells what is wrong.
         {"place Bus at", "missing OTHER (usage: place NAME at OTHER | place NAME X Y Z [YAW])"},
         {"place Bus 1 2 up", "bad Z 'up': expected a number"},
