@@ -1,6 +1,7 @@
 #include "app/ScenarioAds.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/World.h"
 #include "services/ads/network/AdNetworks.h"
 #include "services/telemetry/AnalyticsServices.h"
 
@@ -12,16 +13,17 @@ using Kind = ScenarioCommandKind;
 
 }  // namespace
 
-std::optional<std::string> ScenarioAds::Run(const ScenarioCommand& command) {
+std::optional<std::string> ScenarioAds::Run(const ScenarioCommand& command, engine::World& world) {
     const std::vector<ScriptToken>& args = command.args;
     if (command.kind == Kind::Remote) {
-        if (!trailbus::AnalyticsServices::Instance) return "the remote configuration service is not running";
-        trailbus::AnalyticsServices::Instance->remoteConfig().SetServerValue(args[0].text, args[1].text);
+        auto* services = world.FindObjectOfType<trailbus::AnalyticsServices>();
+        if (!services) return "the remote configuration service is not running";
+        services->SetRemoteValue(args[0].text, args[1].text);
         return std::nullopt;
     }
-    trailbus::AdNetworks* networks = trailbus::AdNetworks::Instance;
+    auto* networks = world.FindObjectOfType<trailbus::AdNetworks>();
     if (!networks) return "the ad networks are not running";
-    trailbus::AdvertCard& card = networks->card();
+    trailbus::AdvertCard* card = networks->cardIfShown();
     switch (command.kind) {
         case Kind::AdsFill:
             networks->simulation.SetFill(*trailbus::AdSlot::Parse(args[0].text), args[1].text == "on");
@@ -32,12 +34,12 @@ std::optional<std::string> ScenarioAds::Run(const ScenarioCommand& command) {
                                                                  : trailbus::AdSimulation::Stage::Display);
             return std::nullopt;
         case Kind::AdsFinish:
-            if (!card.Showing() || card.Watched()) return "no advert is playing on screen";
-            card.Finish();
+            if (!card || card->Watched()) return "no advert is playing on screen";
+            card->Finish();
             return std::nullopt;
         case Kind::AdsClose:
-            if (!card.Showing()) return "no advert is on screen";
-            card.Close();
+            if (!card) return "no advert is on screen";
+            card->Close();
             return std::nullopt;
         default:
             break;

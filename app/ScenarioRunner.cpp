@@ -177,7 +177,7 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::AdsFinish:
         case Kind::AdsClose:
         case Kind::Remote:
-            error = ScenarioAds::Run(command);
+            error = ScenarioAds::Run(command, world_);
             break;
         case Kind::DriveTo:
             TB_CHECK(false, "the parser refuses the commands this build cannot carry out");

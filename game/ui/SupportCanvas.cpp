@@ -16,7 +16,10 @@ SupportCanvas::~SupportCanvas() {
 }
 
 void SupportCanvas::manageCongratulationsPanel(int coin, bool rect) {
-    if (AdsManager::Insatance) rect_ = rect;
+    if (AdsManager* ads = AdsManager::Insatance) {
+        rect_ = rect;
+        ads->HideMRecAdBanner();
+    }
     if (confettiParticles) {
         confettiParticles->SetActive(false);
         confettiParticles->SetActive(true);
@@ -37,6 +40,7 @@ engine::Routine SupportCanvas::CountUpAndClose() {
                                stringBuilder);
     co_await engine::WaitForSecondsRealtime(1.0f);
     if (CongratulationsPanel) CongratulationsPanel->SetActive(false);
+    if (AdsManager::Insatance && rect_) AdsManager::Insatance->ShowMRecAdBanner();
 }
 
 }  // namespace trailbus

@@ -16,6 +16,8 @@
 #include "game/ui/UIManagerObject.h"
 #include "scenes/ui/ButtonBinding.h"
 #include "scenes/ui/UiFactory.h"
+#include "services/ads/Adscaller_Brix.h"
+#include "services/ads/RectBannerManager.h"
 
 #include <fmt/format.h>
 
@@ -104,6 +106,11 @@ void HudPanels::BuildComplete(engine::GameObject& canvas) {
     auto& bookkeeping = panel.AddComponent<LevelCompleteScript>();
     auto& counter = panel.AddComponent<MoneyCounterAdd>();
     auto& coinsSource = panel.AddComponent<engine::AudioSource>();
+    // The panel carries the medium rectangle and asks for an interstitial from level 2 on.
+    panel.AddComponent<RectBannerManager>();
+    auto& interstitial = panel.AddComponent<Adscaller_Brix>();
+    interstitial.IsLevelDependant = true;
+    interstitial.isDelay = true;
 
     static constexpr const char* kFigureCaptions[] = {"COINS COLLECTED", "LEVEL REWARD", "TOTAL COINS"};
     for (int i = 0; i < 3; ++i) {
@@ -136,6 +143,9 @@ void HudPanels::BuildComplete(engine::GameObject& canvas) {
 
 void HudPanels::BuildFail(engine::GameObject& canvas) {
     engine::GameObject& panel = Dialog(widgets_, canvas, "levelFailMenu", "LEVEL FAILED");
+    auto& interstitial = panel.AddComponent<Adscaller_Brix>();
+    interstitial.IsLevelDependant = true;
+    interstitial.isDelay = true;
     ui_.LevelfailSetment = widgets_.Label("LevelfailSetment", panel,
                                           UiLayout::At(kCenter, {0.0f, -40.0f}, {680.0f, 160.0f}), "", 32.0f);
     engine::GameObject& buttons = ButtonRow(widgets_, panel);

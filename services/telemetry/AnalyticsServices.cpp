@@ -30,6 +30,15 @@ void AnalyticsServices::Awake() {
     byteBrew_ = std::make_unique<ByteBrew>(*eventLog_);
     gameAnalytics_ = std::make_unique<GameAnalytics>(*eventLog_);
     remoteConfig_ = std::make_unique<FirebaseRemoteConfig>(world().web(), config.remoteConfigSource);
+    for (const auto& [key, value] : earlyRemoteValues_) remoteConfig_->SetServerValue(key, value);
+    earlyRemoteValues_.clear();
+}
+
+void AnalyticsServices::SetRemoteValue(const std::string& key, const std::string& value) {
+    if (remoteConfig_)
+        remoteConfig_->SetServerValue(key, value);
+    else
+        earlyRemoteValues_[key] = value;
 }
 
 void AnalyticsServices::OnDestroy() {

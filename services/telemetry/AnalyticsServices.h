@@ -10,7 +10,9 @@
 #include "services/telemetry/FirebaseRemoteConfig.h"
 #include "services/telemetry/GameAnalytics.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace trailbus {
 
@@ -36,7 +38,12 @@ public:
     GameAnalytics& gameAnalytics() { return *gameAnalytics_; }
     FirebaseRemoteConfig& remoteConfig() { return *remoteConfig_; }
 
+    // A value the remote configuration service holds, read by its next fetch; before the component
+    // wakes it is kept for the service it will start (tools and tests).
+    void SetRemoteValue(const std::string& key, const std::string& value);
+
 private:
+    std::map<std::string, std::string> earlyRemoteValues_;
     std::unique_ptr<EventLog> eventLog_;
     std::unique_ptr<FirebaseAnalytics> firebase_;
     std::unique_ptr<AppMetrica> appMetrica_;

@@ -42,6 +42,8 @@ public:
     GoogleMobileAds& admob() { return *admob_; }
     std::weak_ptr<GoogleMobileAds> admobHandle() { return admob_; }
     AdvertCard& card() { return *card_; }
+    // The card while an advert (or page) is on it; null before the component wakes.
+    AdvertCard* cardIfShown() const { return card_ && card_->Showing() ? card_.Get() : nullptr; }
 
 private:
     engine::Ref<AdvertCard> card_;
