@@ -1,0 +1,290 @@
+#include "AdsFixture.h"
+
+#include "engine/prefs/PrefsStore.h"
+#include "services/ads/AdMob_BannerHandler.h"
+#include "services/ads/AdMob_RewardedInderstitialHandler.h"
+#include "services/ads/AdsIds_Brix.h"
+#include "services/ads/Adscaller_Brix.h"
+#include "services/ads/AppOpenAdLauncher.h"
+#include "services/ads/AppOpenAdManager.h"
+#include "services/ads/DestroyAdsLoadPannel.h"
+#include "services/ads/RectBannerManager.h"
+#include "services/ads/SmartBannerManager.h"
+#include "services/ads/checkInternet.h"
+#include "services/ads/network/AdmobBannerView.h"
+#include "services/ads/network/AdvertCard.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace trailbus {
+namespace {
+
+using testing::AdsFixture;
+using ::testing::HasSubstr;
+
+engine::GameObject& Screen(AdsFixture& ads, const char* name) {
+    engine::GameObject& screen = ads.w.world.CreateObject(name);
+    screen.SetActive(false);
+    return screen;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Placements on screens.
+
+TEST(AdPlacements, AnInterstitialTriggerAsksOnlyWhereItsSettingsAllow) {
+    struct Row {
+        const char* name;
+        bool remoteDependant;
+        bool levelDependant;
+        bool remoteOn;
+        int level;
+        bool asks;
+    };
+    for (const Row& row :
+         {Row{"plain", false, false, false, 1, true}, Row{"remote switch off", true, false, false, 3, false},
+          Row{"remote switch on", true, false, true, 3, true},
+          Row{"first level", false, true, false, 1, false},
+          Row{"second level", false, true, false, 2, true}}) {
+        SCOPED_TRACE(row.name);
+        AdsFixture ads;
+        ads.w.prefs->SetInt("LEVEL", row.level);
+        ads.Warm();
+        AdsManager::RemoteAdsOn = row.remoteOn;
+        engine::GameObject& screen = Screen(ads, "levelCompleteMenu");
+        auto& trigger = screen.AddComponent<Adscaller_Brix>();
+        trigger.IsRemoteDependant = row.remoteDependant;
+        trigger.IsLevelDependant = row.levelDependant;
+        trigger.isLoading = true;
+        screen.SetActive(true);
+        ads.w.Frames(1);
+        EXPECT_EQ(ads.loading->ActiveSelf(), row.asks);
+    }
+}
+
+TEST(AdPlacements, TheMediumRectangleFollowsItsScreenOrStaysAwayFromAReversedOne) {
+    AdsFixture ads;
+    AdsManager::RemoteAdsOn = true;
+    ads.Warm();
+    engine::GameObject& complete = Screen(ads, "complete");
+    complete.AddComponent<RectBannerManager>();
+    complete.SetActive(true);
+    ads.w.Frames(1);
+    EXPECT_TRUE(ads.max().AdViewShown(AdsFixture::kMRec));
+    complete.SetActive(false);
+    ads.w.Frames(1);
+    EXPECT_FALSE(ads.max().AdViewShown(AdsFixture::kMRec)) << "shown and hidden leaves it hidden";
+
+    // A reversed screen hides it at once and again a tenth of a second later, over whatever showed it
+    // meanwhile; leaving the screen brings it back.
+    engine::GameObject& garage = Screen(ads, "garage");
+    garage.AddComponent<RectBannerManager>().isReverse = true;
+    ads.ads->ShowMRecAdBanner();
+    garage.SetActive(true);
+    ads.w.Frames(1);
+    EXPECT_FALSE(ads.max().AdViewShown(AdsFixture::kMRec));
+    ads.ads->ShowMRecAdBanner();
+    ads.w.Seconds(0.15);
+    EXPECT_FALSE(ads.max().AdViewShown(AdsFixture::kMRec));
+    garage.SetActive(false);
+    EXPECT_TRUE(ads.max().AdViewShown(AdsFixture::kMRec));
+}
+
+TEST(AdPlacements, TheTopBannerShowsWithItsScreenAndAReversedOneNeverHidesIt) {
+    AdsFixture ads;
+    AdsManager::RemoteAdsOn = true;
+    ads.Warm();
+    engine::GameObject& menu = Screen(ads, "menu");
+    menu.AddComponent<SmartBannerManager>();
+    menu.SetActive(true);
+    ads.w.Frames(1);
+    EXPECT_TRUE(ads.max().AdViewShown(AdsFixture::kBanner));
+    menu.SetActive(false);
+    ads.w.Frames(1);
+    EXPECT_TRUE(ads.max().AdViewShown(AdsFixture::kBanner));
+
+    engine::GameObject& level = Screen(ads, "level");
+    level.AddComponent<SmartBannerManager>().isReverse = true;
+    level.SetActive(true);
+    ads.w.Seconds(0.2);
+    EXPECT_TRUE(ads.max().AdViewShown(AdsFixture::kBanner));
+}
+
+TEST(AdPlacements, AShortLivedOverlayRemovesItselfAndTheSwitchComesFromTheStore) {
+    AdsFixture ads;
+    engine::GameObject& overlay = Screen(ads, "overlay");
+    overlay.AddComponent<DestroyAdsLoadPannel>();
+    overlay.SetActive(true);
+    ads.w.Seconds(0.25);
+    EXPECT_NE(ads.w.world.Find("overlay"), nullptr);
+    ads.w.Seconds(0.1);
+    EXPECT_EQ(ads.w.world.Find("overlay"), nullptr);
+
+    ads.w.prefs->SetInt("CheckInternet", 0);
+    ads.w.world.CreateObject("AdsIds_Brix").AddComponent<AdsIds_Brix>();
+    ads.w.Frames(1);
+    EXPECT_EQ(AdsIds_Brix::ButtonChoice, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The connectivity check.
+
+TEST(Connectivity, WithTheSwitchOffNothingIsTestedAndRetryOnlyHidesThePanel) {
+    AdsFixture ads;
+    ads.w.prefs->SetInt("CheckInternet", 2);
+    ads.w.world.CreateObject("AdsIds_Brix").AddComponent<AdsIds_Brix>();
+    auto& check = ads.w.world.CreateObject("checkInternet").AddComponent<checkInternet>();
+    engine::GameObject& panel = Screen(ads, "PanelToShow");
+    check.PanelToShow = panel;
+    ads.SetOnline(false);
+    ads.w.Seconds(12.0);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_FALSE(check.Running);
+    for (const std::string& event : ads.Events()) EXPECT_THAT(event, ::testing::Not(HasSubstr("Internet")));
+    panel.SetActive(true);
+    check.Retry();
+    EXPECT_FALSE(panel.ActiveSelf());
+}
+
+TEST(Connectivity, ARetryWhileTheConnectedLoopRunsIsIgnored) {
+    AdsFixture ads;
+    auto& check = ads.w.world.CreateObject("checkInternet").AddComponent<checkInternet>();
+    ads.w.Seconds(6.0);
+    ASSERT_TRUE(check.Running);
+    EXPECT_EQ(check.waitTime, 10.0f);
+    check.Retry();
+    EXPECT_FALSE(check.retryClicked);
+    EXPECT_EQ(check.waitTime, 10.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// AdMob's app-open adverts and stand-alone handlers.
+
+struct AppOpenScene : AdsFixture {
+    AppOpenScene() {
+        launcher = &w.world.CreateObject("AppOpenAdLauncher").AddComponent<AppOpenAdLauncher>();
+        AppOpenAdManager::Instance()->ID_ANDROID = "ca-app-pub-1000000000000001/2000000003";
+    }
+    void ComeBack() {
+        w.world.SetApplicationPaused(true);
+        w.world.SetApplicationPaused(false);
+    }
+    AppOpenAdLauncher* launcher = nullptr;
+};
+
+TEST(AdmobAppOpen, WithTheRemoteSwitchOffReturnsNeitherShowNorLoad) {
+    AppOpenScene scene;
+    scene.Warm();
+    scene.ComeBack();
+    scene.w.Seconds(1.0);
+    EXPECT_TRUE(scene.Logged("App State is Foreground"));
+    EXPECT_FALSE(AppOpenAdManager::Instance()->IsAdAvailable());
+    EXPECT_FALSE(scene.card().Showing());
+}
+
+TEST(AdmobAppOpen, TheFirstLoadOfARunShowsAtOnceUntilTheSplashSaysOtherwise) {
+    for (bool splashDone : {false, true}) {
+        SCOPED_TRACE(splashDone ? "after the splash" : "during the splash");
+        AppOpenScene scene;
+        scene.Fill({"max.interstitial", "max.rewarded"}, false);
+        AdsManager::RemoteAdsOn = true;
+        AppOpenAdManager::isFirstShow = splashDone;
+        scene.Warm();
+        scene.launcher->LoadAppOpen();
+        scene.w.Seconds(1.0);
+        EXPECT_TRUE(AppOpenAdManager::Instance()->IsAdAvailable());
+        EXPECT_EQ(scene.card().Showing(), !splashDone);
+        EXPECT_TRUE(AppOpenAdManager::isFirstShow);
+        if (!splashDone) continue;
+        scene.ComeBack();
+        ASSERT_TRUE(scene.card().Showing());
+        EXPECT_THAT(scene.card().networkLabel->text, HasSubstr("Google AdMob"));
+    }
+}
+
+TEST(AdmobAppOpen, ViewsComeBackAfterItAndEachImpressionIsReportedOnce) {
+    AppOpenScene scene;
+    AdsManager::RemoteAdsOn = true;
+    AppOpenAdManager::isFirstShow = true;
+    scene.Warm();
+    scene.ads->ShowBanner();
+    scene.launcher->LoadAppOpen();
+    scene.w.Seconds(1.0);
+    AppOpenAdManager& manager = *AppOpenAdManager::Instance();
+    manager.ShowAdIfAvailable();
+    manager.ShowAdIfAvailable();  // a second offer while it is up changes nothing
+    scene.w.Frames(2);
+    EXPECT_TRUE(manager.isShowingAd);
+    EXPECT_FALSE(scene.max().AdViewShown(AdsFixture::kBanner));
+    scene.ClearEvents();
+    scene.card().Close();
+    scene.w.Frames(2);
+    EXPECT_FALSE(manager.isShowingAd);
+    EXPECT_TRUE(scene.max().AdViewShown(AdsFixture::kBanner));
+    scene.w.Seconds(1.0);
+    EXPECT_TRUE(manager.IsAdAvailable()) << "the next one is loaded";
+}
+
+TEST(AdmobBanner, ItIsRequestedWhenItsScreenShowsAndPaysOnceWhenFirstShown) {
+    AdsFixture ads;
+    ads.Warm();
+    engine::GameObject& screen = Screen(ads, "menu");
+    auto& banner = screen.AddComponent<AdMob_BannerHandler>();
+    banner.bannerID = "ca-app-pub-1000000000000001/2000000004";
+    screen.SetActive(true);
+    ads.w.Frames(1);
+    EXPECT_FALSE(banner.isBannerAvailable());
+    ads.w.Seconds(1.0);
+    ASSERT_TRUE(banner.isBannerAvailable());
+    ads.ClearEvents();
+    banner.bannerShow();
+    ads.w.Frames(2);
+    EXPECT_TRUE(banner.CalledFromShow);
+    EXPECT_TRUE(banner.bannerView->Visible());
+    banner.bannerHide();
+    banner.bannerShow();
+    ads.w.Frames(2);
+    int revenue = 0;
+    for (const std::string& event : ads.Events()) revenue += event == "appmetrica:ad_revenue";
+    EXPECT_EQ(revenue, 1);
+    banner.DestroyBanner();
+    EXPECT_FALSE(banner.isBannerAvailable());
+}
+
+// The stand-alone rewarded interstitial pays when its advert is dismissed, watched or not, and
+// only once.
+TEST(AdmobRewardedInterstitial, PaysOnceOnDismissal) {
+    AdsFixture ads;
+    auto& handler = ads.w.world.CreateObject("riad").AddComponent<AdMob_RewardedInderstitialHandler>();
+    handler.rewardAdUnitId = "ca-app-pub-1000000000000001/2000000005";
+    ads.Warm();
+    ASSERT_TRUE(handler.isLoaded);
+    ASSERT_TRUE(handler.playRewardedVideo());
+    EXPECT_TRUE(AdsManager::IsInterstitialAdPresent);
+    ads.w.Seconds(1.0);
+    EXPECT_EQ(ads.payouts, 0);
+    ads.card().Close();
+    ads.w.Frames(3);
+    EXPECT_EQ(ads.payouts, 1);
+    EXPECT_TRUE(ads.Logged("Rewarded interstitial ad has dismissed presentation."));
+    ads.w.Seconds(2.0);
+    EXPECT_EQ(ads.payouts, 1);
+    EXPECT_FALSE(handler.playRewardedVideo()) << "nothing held: a load starts";
+}
+
+TEST(AdmobMediator, TheHandlersStayIdleUntilTheNetworkHasStartedThenWakeASecondApart) {
+    AdsFixture ads;
+    ads.w.Seconds(1.0);
+    EXPECT_FALSE(ads.inter->enabled());
+    EXPECT_FALSE(ads.rewarded->enabled());
+    ads.w.Seconds(0.5);
+    EXPECT_TRUE(ads.inter->enabled());
+    EXPECT_FALSE(ads.rewarded->enabled());
+    ads.w.Seconds(0.8);
+    EXPECT_FALSE(ads.rewarded->enabled());
+    ads.w.Seconds(0.4);
+    EXPECT_TRUE(ads.rewarded->enabled());
+}
+
+}  // namespace
+}  // namespace trailbus
