@@ -15,11 +15,14 @@ AdViewFrame& AdViewFrame::Create(engine::World& world, engine::GameObject& canva
     engine::GameObject& root = widgets.Node(name, canvas, anchor, {0.0f, 0.0f}, size);
     AdViewFrame& frame = root.AddComponent<AdViewFrame>();
     frame.background = root.AddComponent<engine::Image>();  // a click on an advert stays on it
-    frame.background->color = {0.8f, 0.8f, 0.82f, 1.0f};
+    frame.background->color = {0.0f, 0.0f, 0.0f, 0.0f};
 
-    engine::GameObject& inner = widgets.Fill("AdViewCreative", root);
-    auto& innerRect = *inner.GetComponent<engine::RectTransform>();
-    innerRect.sizeDelta = {-6.0f, -6.0f};
+    engine::GameObject& border = widgets.Fill("AdViewBorder", root);
+    auto& frameLine = border.AddComponent<engine::Image>();
+    frameLine.color = {0.78f, 0.80f, 0.84f, 1.0f};
+    frameLine.raycastTarget = false;
+    engine::GameObject& inner = widgets.Fill("AdViewCreative", border);
+    inner.GetComponent<engine::RectTransform>()->sizeDelta = {-6.0f, -6.0f};
     auto& creative = inner.AddComponent<engine::Image>();
     creative.color = {0.11f, 0.13f, 0.17f, 1.0f};
     creative.raycastTarget = false;

@@ -43,7 +43,7 @@ AdvertCard& AdvertCard::Create(engine::World& world, engine::GameObject& canvas)
     AdWidgets widgets(world);
     engine::GameObject& root = widgets.Fill("AdvertCard", canvas);
     auto& backdrop = root.AddComponent<engine::Image>();
-    backdrop.color = {0.03f, 0.04f, 0.06f, 0.97f};  // catches every click: the advert takes all input
+    backdrop.color = {0.03f, 0.04f, 0.06f, 1.0f};  // catches every click: the advert takes all input
     AdvertCard& card = root.AddComponent<AdvertCard>();
 
     engine::GameObject& creative = widgets.Node("AdCreative", root, kCentre, {0.0f, 10.0f}, {900.0f, 500.0f});
@@ -51,7 +51,7 @@ AdvertCard& AdvertCard::Create(engine::World& world, engine::GameObject& canvas)
     card.creativeArt = creative.AddComponent<engine::Image>();
     card.creativeArt->raycastTarget = false;
     widgets.Box("AdHorizon", creative, kBottom, {0.0f, 0.0f}, {900.0f, 170.0f}, {0.0f, 0.0f, 0.0f, 0.25f});
-    widgets.Box("AdSun", creative, kTopRight, {-90.0f, 60.0f}, {110.0f, 110.0f}, {1.0f, 0.93f, 0.55f, 0.9f});
+    widgets.Box("AdSun", creative, kTopRight, {-40.0f, 36.0f}, {84.0f, 84.0f}, {1.0f, 0.93f, 0.55f, 0.9f});
     card.headline =
         widgets.Label("AdHeadline", creative, kCentre, {0.0f, -90.0f}, {820.0f, 90.0f}, "", 64.0f);
     card.tagline = widgets.Label("AdTagline", creative, kCentre, {0.0f, 5.0f}, {820.0f, 60.0f}, "", 28.0f);
