@@ -3,7 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menu/LoadingProgress.h"
 #include "scenes/ui/UiFactory.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/checkInternet.h"
@@ -33,6 +36,27 @@ void ServicePanels::Create(engine::World& world, trailbus::AdsManager& ads,
     ui.Label("AdLoadingText", box, UiLayout::Fill(), "Advertisement loading...", 30.0f);
     coming.SetActive(false);
     ads.AdLoadingInst = coming;
+
+    // The loading panel is its bar's own object, so it hides itself once the bar is full.
+    engine::GameObject& loading = ui.Panel("Loading", canvas, UiLayout::Fill(), {0.03f, 0.04f, 0.06f, 0.96f});
+    ui.Label("LoadingTitle", loading, UiLayout::At(kCentre, {0.0f, -60.0f}, {600.0f, 60.0f}), "Loading...",
+             40.0f);
+    engine::GameObject& track =
+        ui.Panel("LoadingTrack", loading, UiLayout::At(kCentre, {0.0f, 20.0f}, {600.0f, 28.0f}),
+                 {0.2f, 0.22f, 0.27f, 1.0f});
+    engine::Image& fill = ui.Picture("LoadingFill", track, UiLayout::Fill(), "", {0.98f, 0.78f, 0.12f, 1.0f});
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    auto& slider = track.AddComponent<engine::Slider>();
+    slider.onValueChanged.AddListener([&fill](float value) { fill.SetFillAmount(value); }, "LoadingFill");
+    auto& bar = loading.AddComponent<trailbus::LoadingProgress>();
+    bar.slider = slider;
+    bar.ShowLoadingAmount = ui.Label("LoadingAmount", loading,
+                                     UiLayout::At(kCentre, {0.0f, 70.0f}, {200.0f, 40.0f}), "0%", 28.0f);
+    loading.SetActive(false);
+    ads.Loading = loading;
+    ads.progress = [bar = engine::Ref<trailbus::LoadingProgress>(bar)](int speed) {
+        if (bar) bar->loadingSpeed = speed;
+    };
 
     engine::GameObject& offline =
         ui.Panel("PanelToShow", canvas, UiLayout::Fill(), {0.02f, 0.03f, 0.05f, 0.9f});

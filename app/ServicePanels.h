@@ -13,8 +13,8 @@ class checkInternet;
 namespace app {
 
 // The panels of the surviving services, on a canvas of their own that survives scene loads: the
-// ad manager's "an advert is coming" overlay and loading panel, and the offline panel with its
-// retry button. Above the game's canvases, below the advert.
+// ad manager's "an advert is coming" overlay and its loading panel with a self-running bar, and the
+// offline panel with its retry button. Above the game's canvases, below the advert.
 class ServicePanels {
 public:
     static constexpr int kSortOrder = 800;

@@ -6,6 +6,9 @@
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
+#include "game/menu/DogSelectionManager.h"
+#include "game/menu/LevelSelecionHandler.h"
+#include "game/menu/ModeSelection.h"
 #include "game/state/GameContext.h"
 #include "game/state/PrefsManager.h"
 #include "game/ui/MoneyCounterAdd.h"
@@ -102,7 +105,12 @@ const std::vector<Grant>& Grants() {
              if (level && level->vehicleProp) level->vehicleProp->UpdateWeight();
          },
          {}},
-        {10, [] { CongratulateAndAddCoins(500); }, {Placement("RewardReceived_500Coins")}},
+        {10,
+         [] {
+             if (DogSelectionManager::instance) DogSelectionManager::instance->OffNoCash();
+             CongratulateAndAddCoins(500);
+         },
+         {Placement("RewardReceived_500Coins")}},
         {12, [] { LevelManger::RespawnNow(); }, {Placement("RewardReceived_Respawn")}},
         {13,
          [] {
@@ -114,15 +122,39 @@ const std::vector<Grant>& Grants() {
              if (UIManagerObject::instance) UIManagerObject::instance->SkipLevelNow();
          },
          {Placement("RewardReceived_StoreVideoWatched")}},
-        {17, nullptr, {Placement("RewardReceived_Try")}},
-        {18, nullptr, {Placement("RewardReceived_UnlockPlayer")}},
-        {19, nullptr, {Placement("RewardReceived_UnlockLevelOnVideo")}},
-        {20, nullptr, {Placement("RewardReceived_PlayLevelOnVideo")}},
+        {17,
+         [] {
+             if (DogSelectionManager::instance) DogSelectionManager::instance->TryAnimal();
+         },
+         {Placement("RewardReceived_Try")}},
+        {18,
+         [] {
+             if (DogSelectionManager::instance) DogSelectionManager::instance->WatchStatus();
+         },
+         {Placement("RewardReceived_UnlockPlayer")}},
+        {19,
+         [] {
+             if (LevelSelecionHandler::Instance) LevelSelecionHandler::Instance->UnlockOnVideo();
+         },
+         {Placement("RewardReceived_UnlockLevelOnVideo")}},
+        {20,
+         [] {
+             if (LevelSelecionHandler::Instance) LevelSelecionHandler::Instance->TryOnVideo();
+         },
+         {Placement("RewardReceived_PlayLevelOnVideo")}},
         {21,
-         nullptr,
+         [] {
+             if (!ModeSelection::Instance) return;
+             PrefsManager::FreeModeUnlocked(1);
+             ModeSelection::Instance->updateUI();
+         },
          {Firebase("FreeMode_UnlockedBy_AD"), Placement("RewardReceived_UnlockFreeModeOnVideo")}},
         {22,
-         nullptr,
+         [] {
+             if (!ModeSelection::Instance) return;
+             PrefsManager::ParkingModeUnlocked(1);
+             ModeSelection::Instance->updateUI();
+         },
          {Firebase("ParkingMode_UnlockedBy_AD"), Placement("RewardReceived_UnlockParkingModeOnVideo")}},
     };
     return grants;

@@ -1,0 +1,83 @@
+#include "app/GameApp.h"
+#include "app/ServiceStartup.h"
+#include "app/TemporaryFolder.h"
+#include "engine/backends/headless/HeadlessLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsMediatorManagerQX.h"
+#include "services/ads/AppOpenAdManager.h"
+#include "services/telemetry/firebasecall.h"
+#include "support/ShippedContent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+// The game as the app starts it, with the shipped advert settings and no scene.
+struct StartedGame {
+    StartedGame() {
+        std::string error;
+        folder = TemporaryFolder::Create(error);
+        log.AddSink(
+            [this](engine::LogLevel level, std::string_view line) {
+                if (level == engine::LogLevel::Error) errors.emplace_back(line);
+            },
+            true);
+        game = std::make_unique<GameApp>(
+            log, CommandLine{}, folder->path(), [](engine::SceneManager&) {},
+            trailbus::testing::ShippedContent()->ads);
+    }
+    ~StartedGame() {
+        game.reset();
+        for (const std::string& error : errors) ADD_FAILURE() << "unexpected error log: " << error;
+    }
+
+    engine::World& world() { return game->world(); }
+    void Seconds(double seconds) { engine::HeadlessLoop(world()).RunSeconds(seconds); }
+
+    std::unique_ptr<TemporaryFolder> folder;
+    engine::Log log;
+    std::vector<std::string> errors;
+    std::unique_ptr<GameApp> game;
+};
+
+TEST(ServiceStartup, TheSurvivingServicesStartWithTheBuildsSettings) {
+    StartedGame game;
+    game.Seconds(0.1);
+    const trailbus::AdSettings& ads = trailbus::testing::ShippedContent()->ads;
+    for (const char* name : {"AnalyticsServices", "firebasecall", "AdjustCustomEvent", "ByteBrewCustom",
+                             "Data_Brix", "AdsIds_Brix", "AdNetworks", "AdsManager", "AdsMediatorManagerQX",
+                             "AppOpenAdLauncher", "checkInternet", "ServicePanels"}) {
+        EXPECT_NE(game.world().Find(name), nullptr) << name;
+    }
+    ASSERT_NE(trailbus::AdsManager::Insatance, nullptr);
+    EXPECT_EQ(trailbus::AdsManager::Insatance->RewardedAdUnitId, ads.maxRewardedUnitId);
+    EXPECT_EQ(trailbus::AdsManager::Insatance->MaxSdkKey, ads.maxSdkKey);
+    EXPECT_EQ(trailbus::AdsMediatorManagerQX::instance->RewardedAdId, ads.admobRewardedUnitId);
+    EXPECT_EQ(trailbus::AppOpenAdManager::Instance()->ID_ANDROID, ads.admobAppOpenUnitId);
+    EXPECT_EQ(trailbus::firebasecall::Instance->IsTesting, ads.isTesting);
+    EXPECT_EQ(ServiceStartup::RemoteSource(ads, "/content"), "/content/remote_config.json");
+}
+
+// ShowInt with loading shows the panel even when pacing then refuses; its bar runs at the speed the
+// ad manager gives it and the panel hides itself once the bar is full.
+TEST(ServiceStartup, TheLoadingPanelRunsItsBarAndHidesItself) {
+    StartedGame game;
+    game.Seconds(0.1);  // before anything has loaded
+    trailbus::AdsManager::Insatance->ShowInt(true, false);
+    engine::GameObject* loading = trailbus::AdsManager::Insatance->Loading.Get();
+    ASSERT_NE(loading, nullptr);
+    game.Seconds(4.5);
+    EXPECT_TRUE(loading->ActiveSelf());
+    game.Seconds(1.0);
+    EXPECT_FALSE(loading->ActiveSelf()) << "20 % a second is full after 5 s";
+}
+
+}  // namespace
+}  // namespace app
