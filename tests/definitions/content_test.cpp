@@ -413,8 +413,9 @@ TEST(Content, BusStopsMustFitThePassengersAndTheBusesPaths) {
         scratch.Write("levels/parking.json", ValidLevels().dump());
         scratch.Write("levels/free.json", ValidLevels().dump());
         scratch.Write("buses.json", buses.dump());
-        std::filesystem::copy_file(std::filesystem::path(TRAILBUS_CONTENT_DIR) / "build.json",
-                                   scratch.dir() / "build.json");
+        for (const char* settings : {"build.json", "ads.json"})
+            std::filesystem::copy_file(std::filesystem::path(TRAILBUS_CONTENT_DIR) / settings,
+                                       scratch.dir() / settings);
         scratch.Write("passengers.json", R"({"passengers": [{"name": "A"}, {"name": "B"},
                                               {"name": "W", "kind": "construction_worker"}]})");
     };
