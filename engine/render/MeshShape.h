@@ -25,4 +25,20 @@ enum class MeshShape : uint8_t {
     Coin,         // centred, an upright disc facing +Z
 };
 
+// Whether the shape's unit mesh stands on its origin (y in 0..1) rather than being centred on it.
+constexpr bool StandsOnOrigin(MeshShape shape) {
+    switch (shape) {
+        case MeshShape::Bus:
+        case MeshShape::Person:
+        case MeshShape::TrafficCone:
+        case MeshShape::Gate:
+        case MeshShape::FuelPump:
+        case MeshShape::Tree:
+        case MeshShape::Rock:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace engine

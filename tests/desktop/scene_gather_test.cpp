@@ -141,6 +141,26 @@ TEST_F(DesktopSceneGather, AVehicleNamesItsOwnMeshesAndTheGroundUnderItsWheels) 
     EXPECT_NEAR(shadow.groundNormal.y, 1.0f, 1e-5f);
 }
 
+TEST_F(DesktopSceneGather, ABusModelWithoutAVehicleStandsItsShadowUnderItsTyres) {
+    GameObject& model = w.world.CreateObject("Showroom bus");
+    model.transform.SetPosition({0.0f, 1.0f, 0.0f});
+    GameObject& chassis = w.world.CreateObject("Chassis", &model);
+    chassis.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
+    MeshRenderer& body = chassis.AddComponent<MeshRenderer>();
+    body.shape = MeshShape::Bus;
+    body.size = {2.5f, 3.0f, 12.0f};
+    GameObject& wheel = w.world.CreateObject("Wheel", &chassis);
+    wheel.transform.SetLocalPosition({1.0f, 0.0f, 4.0f});
+    MeshRenderer& tyre = wheel.AddComponent<MeshRenderer>();
+    tyre.shape = MeshShape::Wheel;
+    tyre.size = {0.3f, 1.0f, 1.0f};  // centred: reaches half a metre below the chassis
+    Collect();
+
+    ASSERT_EQ(frame.vehicles.size(), 1u);
+    EXPECT_EQ(frame.vehicles.front().meshCount, 2u);
+    EXPECT_NEAR(frame.vehicles.front().groundPoint.y, 1.0f, 1e-4f) << "the turntable the tyre touches";
+}
+
 TEST_F(DesktopSceneGather, TheLookComesFromTheScenesSettingsAndSunOrTheirDefaults) {
     w.world.device().qualityLevel = 1;  // the low setting
     Collect();

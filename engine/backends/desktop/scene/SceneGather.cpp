@@ -15,6 +15,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -78,6 +79,7 @@ void SceneGather::Walk(const GameObject& object, const glm::mat4& parentWorld, S
     const uint32_t layerBit = 1u << (static_cast<uint32_t>(object.layer) & 31u);
     const size_t firstMesh = out.meshes.size();
     const VehicleController* vehicle = nullptr;
+    bool drawsBus = false;
 
     for (const auto& component : object.components()) {
         if (!component->IsActiveAndEnabled()) continue;
@@ -104,6 +106,7 @@ void SceneGather::Walk(const GameObject& object, const glm::mat4& parentWorld, S
             }
             item.metresPerUnit = ColumnLengths(item.model);
             out.meshes.push_back(item);
+            drawsBus |= renderer->shape == MeshShape::Bus;
         } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(component.get())) {
             if (!burst->particles().empty()) out.bursts.push_back({burst, layerBit});
         } else if (const auto* storm = dynamic_cast<const ThunderstormEffect*>(component.get())) {
@@ -126,13 +129,38 @@ void SceneGather::Walk(const GameObject& object, const glm::mat4& parentWorld, S
             ApplySettings(*settings, out.look);
         }
     }
+    // A vehicle, or a bus model without one (a showroom's), casts its shadow as one.
+    const bool driven = vehicle && vehicle->wheelCount() > 0;
+    const bool model = !driven && drawsBus && vehiclesEntered_ == 0;
+    if (driven || model) ++vehiclesEntered_;
     for (const GameObject* child : object.children()) Walk(*child, world, out);
-    if (vehicle && vehicle->wheelCount() > 0) {
-        VehicleShadow shadow = GroundUnder(*vehicle);
-        shadow.firstMesh = static_cast<uint32_t>(firstMesh);
-        shadow.meshCount = static_cast<uint32_t>(out.meshes.size() - firstMesh);
-        out.vehicles.push_back(shadow);
+    if (!driven && !model) return;
+    --vehiclesEntered_;
+    const glm::vec3 up = glm::normalize(glm::vec3(world[1]));
+    VehicleShadow shadow =
+        driven ? GroundUnder(*vehicle) : GroundBeneath(out, firstMesh, glm::vec3(world[3]), up);
+    shadow.firstMesh = static_cast<uint32_t>(firstMesh);
+    shadow.meshCount = static_cast<uint32_t>(out.meshes.size() - firstMesh);
+    out.vehicles.push_back(shadow);
+}
+
+VehicleShadow SceneGather::GroundBeneath(const SceneFrame& frame, size_t firstMesh, glm::vec3 origin,
+                                         glm::vec3 up) {
+    // A model stands on the ground at its lowest point: the bottom of its tyres.
+    float lowest = firstMesh < frame.meshes.size() ? std::numeric_limits<float>::max() : glm::dot(origin, up);
+    for (size_t i = firstMesh; i < frame.meshes.size(); ++i) {
+        const MeshItem& item = frame.meshes[i];
+        const float bottom = StandsOnOrigin(item.shape) ? 0.0f : -0.5f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 local(corner & 1 ? 0.5f : -0.5f, corner & 2 ? bottom + 1.0f : bottom,
+                                  corner & 4 ? 0.5f : -0.5f);
+            lowest = std::min(lowest, glm::dot(glm::vec3(item.model * glm::vec4(local, 1.0f)), up));
+        }
     }
+    VehicleShadow shadow;
+    shadow.groundPoint = origin + up * (lowest - glm::dot(origin, up));
+    shadow.groundNormal = up;
+    return shadow;
 }
 
 VehicleShadow SceneGather::GroundUnder(const VehicleController& vehicle) {

@@ -4,6 +4,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderSettings.h"
 
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -27,6 +28,8 @@ private:
     void Walk(const GameObject& object, const glm::mat4& parentWorld, SceneFrame& out);
     void WarnOnce(const GameObject& object, const char* problem);
     static VehicleShadow GroundUnder(const VehicleController& vehicle);
+    static VehicleShadow GroundBeneath(const SceneFrame& frame, size_t firstMesh, glm::vec3 origin,
+                                       glm::vec3 up);
 
     Log& log_;
     const RenderSettings defaultSettings_;  // the look of a scene without RenderSettings
@@ -34,6 +37,7 @@ private:
     std::set<std::string> warned_;
     bool haveSettings_ = false;
     bool haveLight_ = false;
+    int vehiclesEntered_ = 0;  // how many vehicles the walk is inside
 };
 
 }  // namespace engine

@@ -26,11 +26,11 @@ float RadiusOf(const MeshItem& item) {
 // How near to the camera the mesh may come: the distance to the box around it, 0 from inside.
 float Nearest(const MeshItem& item, glm::vec3 camera) {
     if (item.shape == MeshShape::Heightfield) return 0.0f;
-    // The unit box of centred shapes and of the models standing on their origin together.
+    const float bottom = StandsOnOrigin(item.shape) ? 0.0f : -0.5f;
     glm::vec3 low(1e9f);
     glm::vec3 high(-1e9f);
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 local(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 1.0f : -0.5f,
+        const glm::vec3 local(corner & 1 ? 0.5f : -0.5f, corner & 2 ? bottom + 1.0f : bottom,
                               corner & 4 ? 0.5f : -0.5f);
         const glm::vec3 world(item.model * glm::vec4(local, 1.0f));
         low = glm::min(low, world);
