@@ -10,7 +10,9 @@
 #include "game/state/GuardedIndex.h"
 #include "game/state/PrefsManager.h"
 #include "game/ui/UIManagerObject.h"
+#include "game/vehicle/VehicleProperties.h"
 #include "scenes/gameplay/BusFactory.h"
+#include "scenes/gameplay/BusStageParts.h"
 #include "scenes/gameplay/HudBuilder.h"
 #include "scenes/gameplay/LevelFactory.h"
 #include "scenes/gameplay/PassengerTemplates.h"
@@ -77,7 +79,25 @@ void GamePlayScene::BuildChosenLevelAndBus(engine::World& world, const GameConte
     levels.Players.resize(content.buses.size());
     if (!content.buses.empty()) {
         const size_t bus = GuardedIndex(PrefsManager::GetSelectedPlayerValue(), content.buses.size());
-        levels.Players[bus] = BusFactory::Build(world, buses, content.buses[bus]);
+        engine::GameObject& built = BusFactory::Build(world, buses, content.buses[bus]);
+        levels.Players[bus] = built;
+        DressForTheStages(world, built, content.buses[bus], content);
+    }
+}
+
+void GamePlayScene::DressForTheStages(engine::World& world, engine::GameObject& bus,
+                                      const BusDefinition& definition, const GameContent& content) {
+    auto* parts = bus.GetComponent<VehicleProperties>();
+    if (!parts) return;
+    if (parts->DoorAnimated) BusStageParts::DoorLeaf(world, *parts->DoorAnimated, definition);
+    std::vector<PersonLook> civilians;
+    for (const PassengerDefinition& civilian : content.civilians)
+        civilians.push_back(PassengerTemplates::LookOf(civilian));
+    if (parts->SittingPropCivilian)
+        BusStageParts::WindowPassengers(world, *parts->SittingPropCivilian, definition, civilians);
+    if (parts->SittingPropConstructionWorker) {
+        BusStageParts::WindowPassengers(world, *parts->SittingPropConstructionWorker, definition,
+                                        {PassengerTemplates::LookOf(content.constructionWorker)});
     }
 }
 

@@ -6,8 +6,9 @@
 #include <memory>
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace trailbus {
 
@@ -28,6 +29,9 @@ public:
 
 private:
     static void BuildChosenLevelAndBus(engine::World& world, const GameContent& content, LevelManger& levels);
+    // The bus's door leaf and its seated passengers, dressed as the content's passengers.
+    static void DressForTheStages(engine::World& world, engine::GameObject& bus,
+                                  const BusDefinition& definition, const GameContent& content);
 };
 
 }  // namespace trailbus

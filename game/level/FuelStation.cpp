@@ -63,7 +63,10 @@ void FuelStation::OnTriggerStay(engine::Collider& other) {
 }
 
 void FuelStation::OnTriggerExit(engine::Collider& other) {
-    if (StageBus::IsPlayer(other) && FillingParkingImage) FillingParkingImage->SetFillAmount(0.0f);
+    if (!StageBus::IsPlayer(other) || !FillingParkingImage) return;
+    FillingParkingImage->SetFillAmount(0.0f);
+    // The empty gauge's ring goes with the bus rather than staying on the screen.
+    if (!isParking) SetShown(ParkingImage, false);
 }
 
 void FuelStation::Park() {

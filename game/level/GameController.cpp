@@ -63,7 +63,9 @@ engine::Routine GameController::WaitForRigid() {
 
 void GameController::ManageUIDuringCutscene(bool toggle) {
     if (UIManagerObject* ui = UIManagerObject::instance) {
+        // The stages' scenes hide the driving controls with the buttons: nothing is steered then.
         if (ui->controllButton) ui->controllButton->SetActive(toggle);
+        if (ui->drivingControlsCanvas) ui->drivingControlsCanvas->SetActive(toggle);
         ui->isStagedScene = !toggle;
     }
     GameObjectsContainer* container = GameObjectsContainer::Instance;

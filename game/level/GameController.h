@@ -30,7 +30,8 @@ public:
     static void SetRigidConstraint(int con);
     // Waits until the bus's throttle input is non-zero, then frees the bus. Start it on Instance.
     static engine::Routine WaitForRigid();
-    // Shows or hides the control buttons and the bus's guidance arrow and runs or stops the clock;
+    // Shows or hides the control buttons, the on-screen driving controls and the bus's guidance
+    // arrow and runs or stops the clock;
     // showing them also brings the sky camera and rain back and waits for the throttle again.
     static void ManageUIDuringCutscene(bool toggle);
     // Makes the rain and the sky camera children of `parent`, the sky camera at its origin.

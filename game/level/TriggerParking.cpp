@@ -59,7 +59,10 @@ void TriggerParking::OnTriggerStay(engine::Collider& other) {
 }
 
 void TriggerParking::OnTriggerExit(engine::Collider& other) {
-    if (StageBus::IsPlayer(other) && parkingImage) parkingImage->SetFillAmount(0.0f);
+    if (!StageBus::IsPlayer(other) || !parkingImage) return;
+    parkingImage->SetFillAmount(0.0f);
+    // The empty gauge's ring goes with the bus rather than staying on the screen.
+    ShowGauge(false);
 }
 
 void TriggerParking::Park(engine::Collider& other) {

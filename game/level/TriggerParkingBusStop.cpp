@@ -106,20 +106,24 @@ engine::Routine TriggerParkingBusStop::TakeGaugeThenAutoStart() {
 
 void TriggerParkingBusStop::Update() {
     if (!isStartTrigger || !parkingImage || !GameController::Instance) return;
-    parkingImage->gameObject().SetActive(true);
     const float change = world().time().deltaTime() * GameController::Instance->parkingSpeed;
     const float fill = parkingImage->fillAmount();
     parkingImage->SetFillAmount(IsFilling && !isPark ? fill + change : std::max(fill - change, 0.0f));
+    // Seen while the bus is at the bay and while what it filled drains away; the empty gauge's
+    // ring is not left on the screen for the rest of the level.
+    parkingImage->gameObject().SetActive(!isPark && (isInBay || parkingImage->fillAmount() > 0.0f));
 }
 
 void TriggerParkingBusStop::OnTriggerStay(engine::Collider& other) {
     // The level starts with the bus in this bay: the stop takes it without a gauge.
     if (!StageBus::IsPlayer(other) || isAutoStart) return;
-    // Inside means wholly within the bay's lines: a bus half in the bay drains the gauge.
+    // The gauge shows once the bus touches the bay, and fills only while the whole bus stands
+    // within its lines: a bus half in the bay drains it.
+    isStartTrigger = true;
+    isInBay = true;
     const auto* bay = gameObject().GetComponent<engine::BoxCollider>();
     IsFilling = !bay || StageBus::StandsWithin(*bay, other);
     if (!IsFilling) return;
-    isStartTrigger = true;
     if (isPark || !parkingImage || parkingImage->fillAmount() < 1.0f) return;
     isPark = true;
     parkingImage->SetFillAmount(0.0f);
@@ -133,7 +137,9 @@ void TriggerParkingBusStop::OnTriggerStay(engine::Collider& other) {
 }
 
 void TriggerParkingBusStop::OnTriggerExit(engine::Collider& other) {
-    if (StageBus::IsPlayer(other)) IsFilling = false;
+    if (!StageBus::IsPlayer(other)) return;
+    IsFilling = false;
+    isInBay = false;
 }
 
 void TriggerParkingBusStop::IsAutoStartGame() {

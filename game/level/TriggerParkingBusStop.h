@@ -64,8 +64,9 @@ private:
     void EndScene();
 
     bool isPark = false;
-    bool IsFilling = false;       // the bus is inside now
-    bool isStartTrigger = false;  // the bus has been inside at least once
+    bool IsFilling = false;       // the bus stands within the bay's lines now
+    bool isStartTrigger = false;  // the bus has touched the bay at least once
+    bool isInBay = false;         // the bus touches the bay now
     engine::RoutineHandle routine;
     engine::Ref<engine::Image> parkingImage;
     engine::Ref<engine::GameObject> player;

@@ -135,12 +135,13 @@ engine::GameObject& BusStopFactory::Finish(engine::World& world, engine::GameObj
     auto& effect = stop.AddComponent<EnableEffect>();
     effect.Model.push_back(banner);
 
-    // Its own gauge, beside the HUD's when the level runs.
+    // Its own gauge, where the HUD has its stop gauge, with a faint ring over the fill.
     UiFactory widgets(world);
     engine::Image& gauge = widgets.Picture(
-        "image", stop, UiLayout::At({0.5f, 0.5f}, {0.0f, 160.0f}, {140.0f, 140.0f}), "gauge", kFinishGreen);
+        "image", stop, UiLayout::At({1.0f, 0.5f}, {-40.0f, -60.0f}, {140.0f, 140.0f}), "gauge", kFinishGreen);
     gauge.fillMethod = engine::FillMethod::Radial360;
     gauge.SetFillAmount(0.0f);
+    widgets.Picture("Track", gauge.gameObject(), UiLayout::Fill(), "gauge", {1.0f, 1.0f, 1.0f, 0.25f});
     finish.image = gauge;
     return stop;
 }

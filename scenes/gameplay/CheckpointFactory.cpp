@@ -13,6 +13,7 @@ namespace {
 
 constexpr glm::vec4 kCheckpointBlue{0.2f, 0.75f, 1.0f, 1.0f};
 constexpr float kRespawnAboveGround = 0.6f;  // the bus is dropped onto its wheels from here
+constexpr float kArchThickness = 0.35f;
 
 glm::quat Yaw(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
@@ -36,13 +37,25 @@ void BuildPoint(engine::World& world, engine::GameObject& chain, const Checkpoin
         spot.transform.SetLocalPosition({0.0f, kRespawnAboveGround - definition.size.y * 0.5f, 0.0f});
     }
 
-    // An arch over the road and an arrow above it, both seen from afar.
+    // A point only a stage reaches is seen as that stage; one to drive through is a glowing arch
+    // over the road with an arrow above it, both seen from afar.
+    if (!definition.checkpointOnCollision) return;
     engine::GameObject& arch = world.CreateObject("Arch", &point);
     arch.transform.SetLocalPosition({0.0f, -definition.size.y * 0.5f, 0.0f});
-    AddMeshRenderer(arch, engine::MeshShape::Gate, {definition.size.x, definition.size.y + 1.0f, 0.5f},
-                    kCheckpointBlue, engine::MaterialKind::Glow);
+    const float height = definition.size.y + 1.0f;
+    for (const float side : {-0.5f, 0.5f}) {
+        engine::GameObject& post = world.CreateObject("Post", &arch);
+        post.transform.SetLocalPosition({side * definition.size.x, height * 0.5f, 0.0f});
+        AddMeshRenderer(post, engine::MeshShape::Box, {kArchThickness, height, kArchThickness},
+                        kCheckpointBlue, engine::MaterialKind::Glow);
+    }
+    engine::GameObject& bar = world.CreateObject("Bar", &arch);
+    bar.transform.SetLocalPosition({0.0f, height, 0.0f});
+    AddMeshRenderer(bar, engine::MeshShape::Box,
+                    {definition.size.x + kArchThickness, kArchThickness, kArchThickness}, kCheckpointBlue,
+                    engine::MaterialKind::Glow);
     engine::GameObject& arrow = world.CreateObject("CheckpointArrow", &point);
-    arrow.transform.SetLocalPosition({0.0f, definition.size.y * 0.5f + 2.5f, 0.0f});
+    arrow.transform.SetLocalPosition({0.0f, definition.size.y * 0.5f + 3.0f, 0.0f});
     arrow.transform.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
     AddMeshRenderer(arrow, engine::MeshShape::Arrow, {1.6f, 0.5f, 2.2f}, kCheckpointBlue,
                     engine::MaterialKind::Glow);

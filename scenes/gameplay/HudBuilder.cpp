@@ -168,11 +168,14 @@ void HudBuilder::BuildDisplays(engine::GameObject& canvas, engine::GameObject& d
         AdvertButton("getTimeButton", driving, UiLayout::At(kTop, {-210.0f, 22.0f}, {160.0f, 56.0f}),
                      "+ TIME", kMoreTimeAd);
 
+    // Beside the road on the right, clear of the bus and the dashboard; a faint ring over the fill
+    // shows the whole gauge while it is still empty.
     auto gauge = [&](const char* name) -> engine::GameObject& {
-        engine::Image& fill =
-            widgets_.Picture(name, driving, UiLayout::At(kCenter, {0.0f, 160.0f}, {140.0f, 140.0f}), "gauge");
+        engine::Image& fill = widgets_.Picture(
+            name, driving, UiLayout::At({1.0f, 0.5f}, {-40.0f, -60.0f}, {140.0f, 140.0f}), "gauge");
         fill.fillMethod = engine::FillMethod::Radial360;
         fill.SetFillAmount(0.0f);
+        widgets_.Picture("Track", fill.gameObject(), UiLayout::Fill(), "gauge", {1.0f, 1.0f, 1.0f, 0.25f});
         return Hidden(fill.gameObject());
     };
     ui_.parkingImageObj = gauge("parkingImageObj");

@@ -37,7 +37,8 @@ void StageLooks::PaintBay(engine::World& world, engine::GameObject& stage, const
 engine::GameObject& StageLooks::Marker(engine::World& world, engine::GameObject& stage, const char* name,
                                        const glm::vec3& size, const glm::vec4& color) {
     engine::GameObject& marker = world.CreateObject(name, &stage);
-    marker.transform.SetLocalPosition({0.0f, size.y + 2.0f, 0.0f});
+    // High enough to stay above the chase camera's view while the bus stands in the bay.
+    marker.transform.SetLocalPosition({0.0f, size.y + 5.0f, 0.0f});
     marker.transform.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
     AddMeshRenderer(marker, engine::MeshShape::Arrow, {1.6f, 0.5f, 2.2f}, color, engine::MaterialKind::Glow);
     return marker;
