@@ -28,6 +28,7 @@ void TriggerParkingBusStopFinish::Start() {
     UIManagerObject* ui = UIManagerObject::instance;
     if (image && ui && ui->layers.drivingLayer)
         image->gameObject().SetParent(ui->layers.drivingLayer.Get(), false);
+    if (image) image->gameObject().SetActive(false);
     StartCoroutine(AimArrowAfterLoading());
 }
 
@@ -46,15 +47,19 @@ void TriggerParkingBusStopFinish::Update() {
     const float fill = image->fillAmount();
     image->SetFillAmount(IsFilling && !isPark ? fill + kFillPerSecond * seconds
                                               : std::max(fill - kDrainPerSecond * seconds, 0.0f));
+    // Seen while the bus is at the stop and while what it filled drains away.
+    image->gameObject().SetActive(!isPark && (isInBay || image->fillAmount() > 0.0f));
 }
 
 void TriggerParkingBusStopFinish::OnTriggerStay(engine::Collider& other) {
     if (!StageBus::IsPlayer(other)) return;
-    // Inside means wholly within the stop's lines: a bus half in drains the gauge.
+    // The gauge shows once the bus touches the stop and fills only while the whole bus stands
+    // within its lines.
+    isStartTrigger = true;
+    isInBay = true;
     const auto* bay = gameObject().GetComponent<engine::BoxCollider>();
     IsFilling = !bay || StageBus::StandsWithin(*bay, other);
     if (!IsFilling) return;
-    isStartTrigger = true;
     if (isPark || !image || image->fillAmount() < 1.0f) return;
     image->SetFillAmount(0.0f);
     isPark = true;
@@ -68,7 +73,9 @@ void TriggerParkingBusStopFinish::OnTriggerStay(engine::Collider& other) {
 }
 
 void TriggerParkingBusStopFinish::OnTriggerExit(engine::Collider& other) {
-    if (StageBus::IsPlayer(other)) IsFilling = false;
+    if (!StageBus::IsPlayer(other)) return;
+    IsFilling = false;
+    isInBay = false;
 }
 
 }  // namespace trailbus

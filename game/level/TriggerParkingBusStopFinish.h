@@ -35,6 +35,7 @@ private:
     bool isPark = false;
     bool IsFilling = false;
     bool isStartTrigger = false;
+    bool isInBay = false;  // the bus touches the stop now
     engine::Ref<engine::GameObject> player;
     engine::Ref<LookAtTargetController> Arrow;
 };
