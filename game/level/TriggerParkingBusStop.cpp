@@ -110,8 +110,11 @@ void TriggerParkingBusStop::Update() {
     const float fill = parkingImage->fillAmount();
     parkingImage->SetFillAmount(IsFilling && !isPark ? fill + change : std::max(fill - change, 0.0f));
     // Seen while the bus is at the bay and while what it filled drains away; the empty gauge's
-    // ring is not left on the screen for the rest of the level.
-    parkingImage->gameObject().SetActive(!isPark && (isInBay || parkingImage->fillAmount() > 0.0f));
+    // ring is not left on the screen for the rest of the level. Only a change is applied, as the
+    // other stages of the level show the same gauge.
+    const bool shown = !isPark && (isInBay || parkingImage->fillAmount() > 0.0f);
+    if (shown != showsGauge) parkingImage->gameObject().SetActive(shown);
+    showsGauge = shown;
 }
 
 void TriggerParkingBusStop::OnTriggerStay(engine::Collider& other) {

@@ -67,6 +67,7 @@ private:
     bool IsFilling = false;       // the bus stands within the bay's lines now
     bool isStartTrigger = false;  // the bus has touched the bay at least once
     bool isInBay = false;         // the bus touches the bay now
+    bool showsGauge = false;      // this stop has the gauge shown
     engine::RoutineHandle routine;
     engine::Ref<engine::Image> parkingImage;
     engine::Ref<engine::GameObject> player;
