@@ -11,6 +11,7 @@
 #include "scenes/menu/MenuLook.h"
 #include "scenes/menu/SoundManagerFactory.h"
 #include "scenes/ui/UiFactory.h"
+#include "services/ads/AppOpenAdManager.h"
 
 namespace trailbus {
 
@@ -56,6 +57,8 @@ void SplashScene::Build(engine::World& world) {
     animation.stepped.AddListener([ref = engine::Ref<SceneSwitcher>(switcher)] {
         if (SceneSwitcher* live = ref.Get()) live->ShowProgress();
     });
+    // From here on an app-open advert that finishes loading waits for the player's next return.
+    switcher.barAlmostFull.AddListener([] { AppOpenAdManager::isFirstShow = true; }, "SetFirstShow");
 }
 
 }  // namespace trailbus
