@@ -7,11 +7,14 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsMediatorManagerQX.h"
 #include "services/ads/AppOpenAdManager.h"
+#include "services/ads/network/AdNetworks.h"
+#include "services/ads/network/AdvertCard.h"
 #include "services/telemetry/firebasecall.h"
 #include "support/ShippedContent.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,17 +24,17 @@ namespace {
 
 // The game as the app starts it, with the shipped advert settings and no scene.
 struct StartedGame {
-    StartedGame() {
+    explicit StartedGame(const trailbus::AdSettings& ads = trailbus::testing::ShippedContent()->ads) {
         std::string error;
         folder = TemporaryFolder::Create(error);
         log.AddSink(
             [this](engine::LogLevel level, std::string_view line) {
+                lines.emplace_back(line);
                 if (level == engine::LogLevel::Error) errors.emplace_back(line);
             },
             true);
         game = std::make_unique<GameApp>(
-            log, CommandLine{}, folder->path(), [](engine::SceneManager&) {},
-            trailbus::testing::ShippedContent()->ads);
+            log, CommandLine{}, folder->path(), [](engine::SceneManager&) {}, ads);
     }
     ~StartedGame() {
         game.reset();
@@ -43,6 +46,7 @@ struct StartedGame {
 
     std::unique_ptr<TemporaryFolder> folder;
     engine::Log log;
+    std::vector<std::string> lines;  // every line, also those written while the log is switched off
     std::vector<std::string> errors;
     std::unique_ptr<GameApp> game;
 };
@@ -77,6 +81,44 @@ TEST(ServiceStartup, TheLoadingPanelRunsItsBarAndHidesItself) {
     EXPECT_TRUE(loading->ActiveSelf());
     game.Seconds(1.0);
     EXPECT_FALSE(loading->ActiveSelf()) << "20 % a second is full after 5 s";
+}
+
+// With the networks' own chatter on, through loads, failed loads, failed and successful shows of
+// every format, neither the SDK key nor any ad unit id reaches the log.
+TEST(ServiceStartup, TheSdkKeyAndAdUnitIdsNeverReachTheLog) {
+    trailbus::AdSettings settings = trailbus::testing::ShippedContent()->ads;
+    settings.logs = true;
+    StartedGame game(settings);
+    trailbus::AdsManager::RemoteAdsOn = true;
+    trailbus::AdSimulation& simulation = game.world().FindObjectOfType<trailbus::AdNetworks>()->simulation;
+    for (const char* slot : {"max.interstitial", "max.rewarded", "max.appopen", "max.banner", "max.mrec",
+                             "admob.interstitial", "admob.rewarded", "admob.appopen", "admob.banner"})
+        simulation.FailNext(*trailbus::AdSlot::Parse(slot), trailbus::AdSimulation::Stage::Load);
+    game.Seconds(20.0);
+
+    trailbus::AdsManager& ads = *trailbus::AdsManager::Insatance;
+    trailbus::AdvertCard& card = game.world().FindObjectOfType<trailbus::AdNetworks>()->card();
+    simulation.FailNext(*trailbus::AdSlot::Parse("max.rewarded"), trailbus::AdSimulation::Stage::Display);
+    ads.ShowRewardedAd();
+    game.Seconds(1.0);
+    ads.ShowRewardedAd();  // the MAX interstitial in its place
+    game.Seconds(1.0);
+    ASSERT_TRUE(card.Showing());
+    card.Finish();
+    card.Close();
+    ads.ShowBanner();
+    ads.ShowMRecAdBanner();
+    game.Seconds(5.0);
+
+    const trailbus::AdSettings& shipped = trailbus::testing::ShippedContent()->ads;
+    ASSERT_TRUE(
+        std::ranges::any_of(game.lines, [](const std::string& line) { return line.starts_with("[MAX]"); }));
+    for (const std::string& id :
+         {shipped.maxSdkKey, shipped.maxInterstitialUnitId, shipped.maxRewardedUnitId,
+          shipped.maxAppOpenUnitId, shipped.admobInterstitialUnitId, shipped.admobRewardedUnitId,
+          shipped.admobRewardedInterstitialUnitId, shipped.admobBannerUnitId, shipped.admobAppOpenUnitId}) {
+        for (const std::string& line : game.lines) EXPECT_EQ(line.find(id), std::string::npos) << line;
+    }
 }
 
 }  // namespace
