@@ -17,6 +17,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace trailbus {
 namespace {
 
@@ -284,6 +287,72 @@ TEST(AdmobMediator, TheHandlersStayIdleUntilTheNetworkHasStartedThenWakeASecondA
     EXPECT_FALSE(ads.rewarded->enabled());
     ads.w.Seconds(0.4);
     EXPECT_TRUE(ads.rewarded->enabled());
+}
+
+// Each AdMob format's paid impression goes to Adjust and AppMetrica, once, with the same value, and
+// never to Firebase or ByteBrew.
+TEST(AdmobRevenue, EachFormatReportsItsPaidValueToAdjustAndAppMetricaOnly) {
+    struct Row {
+        const char* name;
+        const char* unit;
+        const char* appMetricaType;
+        std::function<void(AppOpenScene&)> show;
+    };
+    const std::vector<Row> rows = {
+        {"interstitial", "ca-app-pub-1000000000000001/2000000001", "interstitial",
+         [](AppOpenScene& s) { ASSERT_TRUE(s.mediator->ShowInterstitialAdMob(false)); }},
+        {"rewarded", "ca-app-pub-1000000000000001/2000000002", "rewarded",
+         [](AppOpenScene& s) { ASSERT_TRUE(s.mediator->PlayRewardedVideo()); }},
+        {"rewarded interstitial", "ca-app-pub-1000000000000001/2000000005", "rewarded",
+         [](AppOpenScene& s) {
+             ASSERT_TRUE(
+                 s.w.world.FindObjectOfType<AdMob_RewardedInderstitialHandler>()->playRewardedVideo());
+         }},
+        {"banner", "ca-app-pub-1000000000000001/2000000004", "banner",
+         [](AppOpenScene& s) { s.w.world.FindObjectOfType<AdMob_BannerHandler>()->bannerShow(); }},
+        {"app-open", "ca-app-pub-1000000000000001/2000000003", "other",
+         [](AppOpenScene&) {
+             AdsManager::RemoteAdsOn = true;
+             AppOpenAdManager::Instance()->ShowAdIfAvailable();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AppOpenScene ads;
+        ads.FillOnly({"admob.interstitial", "admob.rewarded"});
+        ads.w.world.CreateObject("riad").AddComponent<AdMob_RewardedInderstitialHandler>().rewardAdUnitId =
+            "ca-app-pub-1000000000000001/2000000005";
+        ads.w.world.CreateObject("banner").AddComponent<AdMob_BannerHandler>().bannerID =
+            "ca-app-pub-1000000000000001/2000000004";
+        ads.Warm();
+        ads.launcher->LoadAppOpen();
+        ads.w.Seconds(1.0);
+        ads.card().Close();  // the run's first app-open advert shows as soon as it has loaded
+        ads.w.Seconds(1.0);
+        ads.ClearEvents();
+
+        row.show(ads);
+        ads.w.Seconds(1.0);
+        std::vector<EventRecord> revenue;
+        for (const EventRecord& record : AnalyticsServices::Instance->eventLog().records()) {
+            if (record.event == "ad_impression" || record.event == "ad_revenue" ||
+                record.service == "bytebrew")
+                revenue.push_back(record);
+        }
+        ASSERT_EQ(revenue.size(), 2u);
+        const double paid = revenue[0].params.value("revenue", 0.0);
+        EXPECT_GT(paid, 0.0);
+        EXPECT_EQ(paid, static_cast<double>(static_cast<float>(paid))) << "single precision";
+        using Json = nlohmann::ordered_json;
+        EXPECT_EQ(revenue[0].service, "adjust");
+        EXPECT_EQ(revenue[0].params, (Json{{"source", "admob_sdk"}, {"revenue", paid}, {"currency", "USD"}}));
+        EXPECT_EQ(revenue[1].service, "appmetrica");
+        EXPECT_EQ(revenue[1].params, (Json{{"revenue", paid},
+                                           {"currency", "USD"},
+                                           {"ad_type", row.appMetricaType},
+                                           {"ad_network", "Admob_Native"},
+                                           {"ad_unit_id", row.unit}}));
+    }
 }
 
 }  // namespace

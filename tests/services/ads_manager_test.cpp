@@ -526,30 +526,6 @@ TEST(AdsRevenue, APaidMaxImpressionIsReportedToFirebaseAdjustAppMetricaAndByteBr
     }
 }
 
-TEST(AdsRevenue, APaidAdmobImpressionIsReportedToAdjustAndAppMetricaOnly) {
-    AdsFixture ads;
-    ads.FillOnly({"admob.rewarded"});
-    ads.Warm();
-    ads.ClearEvents();
-    ads.ads->ShowRewardedAd();
-    ads.w.Frames(2);
-    std::vector<std::string> revenue;
-    for (const EventRecord& record : AnalyticsServices::Instance->eventLog().records()) {
-        if (record.event == "ad_impression" || record.event == "ad_revenue")
-            revenue.push_back(record.service);
-        if (record.service == "adjust") {
-            EXPECT_EQ(record.params["source"], "admob_sdk");
-        }
-        if (record.service == "appmetrica" && record.event == "ad_revenue") {
-            EXPECT_EQ(record.params["ad_type"], "rewarded");
-            EXPECT_EQ(record.params["ad_network"], "Admob_Native");
-            EXPECT_EQ(record.params["ad_unit_id"], "ca-app-pub-1000000000000001/2000000002");
-            EXPECT_GT(record.params["revenue"].get<double>(), 0.0);
-        }
-    }
-    EXPECT_THAT(revenue, ElementsAre("adjust", "appmetrica"));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Start-up.
 
