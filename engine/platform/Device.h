@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/SceneEvent.h"
+#include "engine/platform/WallClock.h"
 
 #include <filesystem>
 #include <string>
@@ -28,6 +29,7 @@ public:
     std::filesystem::path persistentDataPath;
     // When false, OpenURL only records the address (tests, headless runs).
     bool opensUrls = false;
+    WallClock clock;  // the player's calendar
 
     // Opens a web address in the browser, started directly without a shell so that no part of the
     // address is interpreted. Only http, https and market-style app store addresses are opened.

@@ -1,8 +1,10 @@
 #include "game/menu/MainMenuManager.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
+#include "engine/rewards/DailyRewards.h"
 #include "game/menu/ManageMainMenu.h"
 #include "game/state/PrefsManager.h"
 
@@ -17,6 +19,7 @@ constexpr int kMedium = 3;
 constexpr int kHigh = 6;
 constexpr int kHighEndAboveMb = 2560;
 constexpr int kHighFromMb = 3584;
+constexpr int kDailyCoins[engine::DailyRewards::kDays] = {1000, 2000, 5000, 10000, 20000, 25000, 30000};
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -24,6 +27,11 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void Click() {
     ManageMainMenu::ButtonSFX();
+}
+
+// The rewards package that runs the daily reward panel.
+engine::DailyRewards* DailyRewardsOf(const engine::Ref<engine::GameObject>& panel) {
+    return panel ? panel->GetComponent<engine::DailyRewards>() : nullptr;
 }
 
 }  // namespace
@@ -45,6 +53,22 @@ void MainMenuManager::Start() {
     SelectControlls(PrefsManager::GetControlls());
     ShowPrivacyDialog();
     world().device().screenNeverSleeps = true;
+}
+
+void MainMenuManager::OnEnable() {
+    if (engine::DailyRewards* rewards = DailyRewardsOf(dailyreward))
+        dailyClaims_ = rewards->onClaimPrize.AddListener([this](int day) { Claim(day); }, "Claim");
+}
+
+void MainMenuManager::OnDisable() {
+    if (engine::DailyRewards* rewards = DailyRewardsOf(dailyreward))
+        rewards->onClaimPrize.RemoveListener(dailyClaims_);
+    dailyClaims_ = 0;
+}
+
+void MainMenuManager::Claim(int Day) {
+    world().log().Infof("Day :- {}", Day);
+    if (Day >= 1 && Day <= engine::DailyRewards::kDays) PrefsManager::AddCoinsValue(kDailyCoins[Day - 1]);
 }
 
 void MainMenuManager::ManagePostEffect() {

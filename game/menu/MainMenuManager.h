@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneEvent.h"
 #include "engine/ui/Slider.h"
 
 #include <string>
@@ -37,6 +38,9 @@ public:
     std::string storePageUrl;
 
     void Start() override;
+    // The daily reward panel's claims are heard while the main menu is shown.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Graphics level 1 up to 2560 MB of memory, 3 below 3584 MB, 6 from there; "isHighEnd" above 2560.
     void ManagePostEffect();
@@ -65,12 +69,16 @@ public:
     void CloseAds(engine::GameObject& objectHide);
     // On every change of the volume slider: the master volume and "sounds" follow it.
     void SettingVolume();
+    // A claimed day of the daily reward: days 1 to 7 pay 1000, 2000, 5000, 10000, 20000, 25000 and
+    // 30000 coins; any other day pays nothing.
+    void Claim(int Day);
 
 private:
     // The level a graphics step leads to from the stored one, or 0 when the stored one is not 1, 3, 6.
     static int StepFrom(int stored, bool left);
 
     bool isStart = false;
+    engine::SceneEvent<int>::ListenerId dailyClaims_ = 0;
 };
 
 }  // namespace trailbus

@@ -9,6 +9,7 @@
 #include "game/menu/DogSelectionManager.h"
 #include "game/menu/LevelSelecionHandler.h"
 #include "game/menu/ModeSelection.h"
+#include "game/menu/StoreScript.h"
 #include "game/state/GameContext.h"
 #include "game/state/PrefsManager.h"
 #include "game/ui/MoneyCounterAdd.h"
@@ -88,7 +89,11 @@ const std::vector<Grant>& Grants() {
              if (MoneyCounterAdd* counter = FoundInScene<MoneyCounterAdd>()) counter->DoubleReward();
          },
          {Firebase("Rewarded_Double"), Placement("RewardReceived_DoubleReward")}},
-        {6, nullptr, {Placement("RewardReceived_StoreVideoWatched")}},
+        {6,
+         [] {
+             if (StoreScript* store = FoundInScene<StoreScript>()) store->WatchStatus();
+         },
+         {Placement("RewardReceived_StoreVideoWatched")}},
         {7,
          [] {
              if (UIManagerObject::instance) UIManagerObject::instance->WarningHealth(false);
