@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -132,6 +133,32 @@ std::optional<Mismatch> CheckFacing(const engine::World& world, const std::vecto
     return Mismatch{expected, fmt::format("{:.1f} degrees off", degrees)};
 }
 
+// Some component of NAME has a delayed call CALL pending, or none has.
+std::optional<Mismatch> CheckPending(const engine::World& world, const std::vector<ScriptToken>& args,
+                                     bool pending) {
+    std::string expected =
+        fmt::format("{}'{}' pending on '{}'", pending ? "" : "no ", args[1].text, args[0].text);
+    const engine::GameObject* object = FindScenarioObject(world, args[0].text);
+    if (!object) return Mismatch{expected, fmt::format("no object '{}'", args[0].text)};
+    bool found = false;
+    for (const auto& component : object->components()) found |= component->IsInvoking(args[1].text);
+    if (found == pending) return std::nullopt;
+    return Mismatch{expected, found ? "pending" : "not pending"};
+}
+
+// NAME's camera clears to the sky, a colour, depth only or nothing before it draws.
+std::optional<Mismatch> CheckClears(const engine::World& world, const std::vector<ScriptToken>& args) {
+    constexpr std::string_view kNames[] = {"skybox", "color", "depth", "nothing"};
+    std::string expected = fmt::format("clears {}", args[1].text);
+    const engine::GameObject* object = FindScenarioObject(world, args[0].text);
+    if (!object) return Mismatch{expected, fmt::format("no object '{}'", args[0].text)};
+    const auto* camera = object->GetComponent<engine::Camera>();
+    if (!camera) return Mismatch{expected, fmt::format("'{}' has no camera", args[0].text)};
+    const std::string_view actual = kNames[static_cast<size_t>(camera->clearFlags)];
+    if (actual == args[1].text) return std::nullopt;
+    return Mismatch{expected, fmt::format("clears {}", actual)};
+}
+
 }  // namespace
 
 std::optional<Mismatch> ScenarioExpectations::Check(const ScenarioCommand& command,
@@ -166,6 +193,12 @@ std::optional<Mismatch> ScenarioExpectations::Check(const ScenarioCommand& comma
             return CheckSound(world, args[0].text);
         case Kind::ExpectFacing:
             return CheckFacing(world, args);
+        case Kind::ExpectPending:
+            return CheckPending(world, args, true);
+        case Kind::ExpectNoPending:
+            return CheckPending(world, args, false);
+        case Kind::ExpectClears:
+            return CheckClears(world, args);
         default:
             break;
     }

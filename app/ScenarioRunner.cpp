@@ -4,6 +4,7 @@
 #include "app/ScenarioDumps.h"
 #include "app/ScenarioEvents.h"
 #include "app/ScenarioExpectations.h"
+#include "app/ScenarioStandIns.h"
 #include "app/ScenarioValues.h"
 #include "app/SceneQuery.h"
 #include "engine/core/Assert.h"
@@ -148,7 +149,10 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::ExpectToast:
         case Kind::ExpectFill:
         case Kind::ExpectSound:
-        case Kind::ExpectFacing: {
+        case Kind::ExpectFacing:
+        case Kind::ExpectPending:
+        case Kind::ExpectNoPending:
+        case Kind::ExpectClears: {
             ++expectsChecked_;
             if (std::optional<Mismatch> mismatch = ScenarioExpectations::Check(command, world_))
                 return ScenarioOutcome::Failed(command, *mismatch);
@@ -178,6 +182,12 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::AdsClose:
         case Kind::Remote:
             error = ScenarioAds::Run(command, world_);
+            break;
+        case Kind::ClockSet:
+        case Kind::ClockAdvance:
+        case Kind::ReviewSucceed:
+        case Kind::ReviewFail:
+            error = ScenarioStandIns::Run(command, world_);
             break;
         case Kind::DriveTo:
             TB_CHECK(false, "the parser refuses the commands this build cannot carry out");

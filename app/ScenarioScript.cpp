@@ -5,7 +5,9 @@
 
 #include "engine/backends/headless/HeadlessLoop.h"
 #include "engine/input/Key.h"
+#include "engine/platform/CalendarTime.h"
 #include "services/ads/network/AdSlot.h"
+#include "services/review/ReviewErrorCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +60,9 @@ constexpr Form kForms[] = {
     {"expect fill", Kind::ExpectFill, "NAME FRACTION [TOLERANCE]"},
     {"expect sound", Kind::ExpectSound, "CLIP"},
     {"expect facing", Kind::ExpectFacing, "NAME OTHER [DEGREES]"},
+    {"expect pending", Kind::ExpectPending, "NAME CALL"},
+    {"expect no-pending", Kind::ExpectNoPending, "NAME CALL"},
+    {"expect clears", Kind::ExpectClears, "NAME skybox|color|depth|nothing"},
     {"events clear", Kind::EventsClear, ""},
     {"dump prefs", Kind::DumpPrefs, ""},
     {"dump tree", Kind::DumpTree, "[NAME]"},
@@ -68,6 +73,10 @@ constexpr Form kForms[] = {
     {"ads close", Kind::AdsClose, ""},
     {"remote", Kind::Remote, "KEY TEXT"},
     {"drive-to", Kind::DriveTo, "NAME [SECONDS]"},
+    {"clock set", Kind::ClockSet, "DATETIME"},
+    {"clock advance", Kind::ClockAdvance, "SPAN"},
+    {"review succeed", Kind::ReviewSucceed, ""},
+    {"review fail", Kind::ReviewFail, "request|launch CODE"},
 };
 
 // Commands that a script may name but this build cannot carry out yet: refused when the script is
@@ -118,6 +127,7 @@ constexpr NumberRule kNumberRules[] = {
     {"FRACTION", false, 0, 1, ""},
     {"TOLERANCE", false, 0, 1, ""},
     {"DEGREES", false, 0, 180, "degrees"},
+    {"SPAN", true, -366 * kDaySeconds, 366 * kDaySeconds, "seconds, a year either way"},
 };
 
 const NumberRule* NumberRuleFor(std::string_view placeholder) {
@@ -149,6 +159,12 @@ std::optional<std::string> Misfit(std::string_view placeholder, const ScriptToke
         if (token.type != ScriptToken::Type::String) return "expected a quoted string";
         return std::nullopt;
     }
+    if (placeholder == "DATETIME") {
+        if (token.type != ScriptToken::Type::String || !engine::CalendarTime::ParseDateTime(token.text))
+            return "expected a quoted local date and time, \"YYYY-MM-DD HH:MM\" (seconds and the time may "
+                   "be left out)";
+        return std::nullopt;
+    }
     if (const NumberRule* rule = NumberRuleFor(placeholder)) return OutOfRange(*rule, token);
     if (!token.IsName()) return "expected a name (a word or a quoted string)";
     if (placeholder == "KEYNAME" && !engine::KeyFromName(token.text))
@@ -156,6 +172,12 @@ std::optional<std::string> Misfit(std::string_view placeholder, const ScriptToke
     if (placeholder == "NETWORK.FORMAT" && !trailbus::AdSlot::Parse(token.text))
         return "expected max.FORMAT (interstitial, rewarded, banner, mrec, appopen) or admob.FORMAT "
                "(interstitial, rewarded, rewardedinterstitial, banner, appopen)";
+    if (placeholder == "CODE") {
+        const std::optional<trailbus::ReviewErrorCode> code = trailbus::ReviewErrorCodeNamed(token.text);
+        if (!code || *code == trailbus::ReviewErrorCode::NoError)
+            return "expected a review error: StoreUnavailable, NetworkUnreachable, QuotaExceeded, "
+                   "InvalidTicket or DialogFailed";
+    }
     return std::nullopt;
 }
 

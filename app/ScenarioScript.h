@@ -39,6 +39,9 @@ enum class ScenarioCommandKind {
     ExpectFill,
     ExpectSound,
     ExpectFacing,
+    ExpectPending,
+    ExpectNoPending,
+    ExpectClears,
     EventsClear,
     DumpPrefs,
     DumpTree,
@@ -49,6 +52,10 @@ enum class ScenarioCommandKind {
     AdsClose,
     Remote,
     DriveTo,
+    ClockSet,
+    ClockAdvance,
+    ReviewSucceed,
+    ReviewFail,
 };
 
 // One line of a scenario, checked against its command's arguments when the script was parsed.

@@ -14,6 +14,7 @@
 #include "services/ads/AppOpenAdManager.h"
 #include "services/ads/checkInternet.h"
 #include "services/ads/network/AdNetworks.h"
+#include "services/review/ReviewStore.h"
 #include "services/telemetry/AdjustCustomEvent.h"
 #include "services/telemetry/AnalyticsServices.h"
 #include "services/telemetry/ByteBrewCustom.h"
@@ -64,6 +65,7 @@ void ServiceStartup::Create(engine::World& world, const CommandLine& options,
     SurvivingService<trailbus::ByteBrewCustom>(world, "ByteBrewCustom");
     SurvivingService<trailbus::Data_Brix>(world, "Data_Brix");
     SurvivingService<trailbus::AdsIds_Brix>(world, "AdsIds_Brix");
+    SurvivingService<trailbus::ReviewStore>(world, "ReviewStore");
 
     // The networks before everything that shows adverts: they deliver their notices first each frame.
     auto& networks = SurvivingService<trailbus::AdNetworks>(world, "AdNetworks");

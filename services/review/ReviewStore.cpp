@@ -7,10 +7,6 @@
 
 namespace trailbus {
 
-void ReviewStore::Awake() {
-    world().DontDestroyOnLoad(gameObject());
-}
-
 void ReviewStore::Succeed() {
     requestAnswer_ = ReviewErrorCode::NoError;
     launchAnswer_ = ReviewErrorCode::NoError;

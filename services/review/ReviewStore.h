@@ -18,8 +18,6 @@ public:
     float answerSeconds = 0.4f;  // real seconds the store takes to answer a request
     float dialogSeconds = 1.5f;  // real seconds the dialog is up before it reports done
 
-    void Awake() override;
-
     // Every answer from now on: success, or `code` for requests or for launches.
     void Succeed();
     void FailRequests(ReviewErrorCode code);

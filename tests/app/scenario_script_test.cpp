@@ -123,6 +123,18 @@ TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
         {"expect toast \"No AD Available, Check Your Internet.\"",
          Kind::ExpectToast,
          {"No AD Available, Check Your Internet."}},
+        {"expect pending lightningCon TriggerLightning",
+         Kind::ExpectPending,
+         {"lightningCon", "TriggerLightning"}},
+        {"expect no-pending lightningCon ResetAnimator",
+         Kind::ExpectNoPending,
+         {"lightningCon", "ResetAnimator"}},
+        {"expect clears MainCamera depth", Kind::ExpectClears, {"MainCamera", "depth"}},
+        {"clock set \"2024-05-03 09:30\"", Kind::ClockSet, {"2024-05-03 09:30"}},
+        {"clock set \"2024-05-03\"", Kind::ClockSet, {"2024-05-03"}},
+        {"clock advance -86400", Kind::ClockAdvance, {"-86400"}},
+        {"review succeed", Kind::ReviewSucceed, {}},
+        {"review fail launch QuotaExceeded", Kind::ReviewFail, {"launch", "QuotaExceeded"}},
     };
     for (const ParsedCase& c : cases) {
         ScenarioScript script = ScenarioScript::Parse(c.line + "  # why");
@@ -245,6 +257,13 @@ TEST(ScenarioScript, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"ads fail admob.mrec load", "bad NETWORK.FORMAT 'admob.mrec'"},
         {"ads fail max.rewarded crash", "'crash' where load|display belongs"},
         {"remote AdFrequency 30", "bad TEXT '30': expected a quoted string"},
+        {"expect clears MainCamera sky", "'sky' where skybox|color|depth|nothing belongs"},
+        {"clock set 2024", "bad DATETIME '2024'"},
+        {"clock set \"2024-02-30\"", "bad DATETIME '\"2024-02-30\"'"},
+        {"clock advance 1.5", "bad SPAN '1.5': expected a whole number"},
+        {"clock advance 99999999", "bad SPAN '99999999'"},
+        {"review fail request NoError", "bad CODE 'NoError': expected a review error"},
+        {"review fail dialog QuotaExceeded", "'dialog' where request|launch belongs"},
         // The form that got furthest tells what is wrong.
         {"place Bus at", "missing OTHER (usage: place NAME at OTHER | place NAME X Y Z [YAW])"},
         {"place Bus 1 2 up", "bad Z 'up': expected a number"},

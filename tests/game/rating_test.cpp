@@ -1,17 +1,23 @@
 #include "game/menu/RateUsHandler.h"
 #include "game/menu/RateUsManager.h"
+#include "game/menu/ReviewManger.h"
 #include "game/state/GameContext.h"
 #include "game/state/PrefsManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/review/ReviewStore.h"
 #include "services/telemetry/AnalyticsServices.h"
 #include "services/telemetry/firebasecall.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
 #include "engine/prefs/PrefsStore.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,6 +143,77 @@ TEST(RatingPromptTest, ClosingThePanelMidwayRecordsNoAnswerAndTheNextOpeningStar
     scene.Visit(25);
     EXPECT_TRUE(scene.PanelShown());
     EXPECT_EQ(scene.StarsLit(), 0);
+}
+
+struct ReviewCase {
+    const char* name;
+    std::function<void(ReviewStore&)> store;  // what the store answers; null for no store at all
+    std::vector<std::string> events;
+    const char* logged;  // the warning written, or null
+    bool thanked;
+};
+
+class StoreReviewTest : public ::testing::TestWithParam<ReviewCase> {};
+
+TEST_P(StoreReviewTest, ErrorsAreLoggedAndReportedAndOnlyASuccessShowsTheDialog) {
+    const ReviewCase& c = GetParam();
+    engine::testing::TestWorld w;
+    GameContext::Scope context{w.world};
+    w.world.CreateObject("AnalyticsServices").AddComponent<AnalyticsServices>();
+    w.world.CreateObject("firebasecall").AddComponent<firebasecall>();
+    if (c.store) c.store(w.world.CreateObject("ReviewStore").AddComponent<ReviewStore>());
+    auto& review = w.world.CreateObject("ReviewManger").AddComponent<ReviewManger>();
+    w.Frames(2);
+    AnalyticsServices::Instance->eventLog().Clear();
+    AdsManager::IsInterstitialAdPresent = false;
+
+    review.DoCall();
+    EXPECT_TRUE(AdsManager::IsInterstitialAdPresent);
+    w.Seconds(4.0);
+    std::vector<std::string> events;
+    for (const EventRecord& record : AnalyticsServices::Instance->eventLog().records())
+        events.push_back(record.event);
+    EXPECT_EQ(events, c.events);
+    const auto warned = [&](const char* line) {
+        return std::find(w.lines.begin(), w.lines.end(), line) != w.lines.end();
+    };
+    EXPECT_EQ(warned("Request Flow Operation Error"),
+              c.logged && std::string(c.logged).starts_with("Request"));
+    EXPECT_EQ(warned("Launch Flow Operation Error"), c.logged && std::string(c.logged).starts_with("Launch"));
+    const auto& toasts = w.world.device().toasts();
+    EXPECT_EQ(!toasts.empty() && toasts.back() == "Thank you for rating Trailbus!", c.thanked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rating, StoreReviewTest,
+    ::testing::Values(
+        ReviewCase{"Success", [](ReviewStore&) {}, {}, nullptr, true},
+        ReviewCase{"RequestRefused",
+                   [](ReviewStore& store) { store.FailRequests(ReviewErrorCode::QuotaExceeded); },
+                   {"RateUs_Error_QuotaExceeded"},
+                   "Request Flow Operation Error",
+                   false},
+        ReviewCase{"LaunchFailed",
+                   [](ReviewStore& store) { store.FailLaunches(ReviewErrorCode::DialogFailed); },
+                   {"RateUs_Error_Lunch_DialogFailed"},
+                   "Launch Flow Operation Error",
+                   false},
+        ReviewCase{
+            "NoStore", nullptr, {"RateUs_Error_StoreUnavailable"}, "Request Flow Operation Error", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoreReviewTimingTest, TheAnswersComeLaterAndEachCallRunsItsOwnReview) {
+    engine::testing::TestWorld w;
+    GameContext::Scope context{w.world};
+    auto& store = w.world.CreateObject("ReviewStore").AddComponent<ReviewStore>();
+    auto& review = w.world.CreateObject("ReviewManger").AddComponent<ReviewManger>();
+    w.Frames(1);
+    review.DoCall();
+    review.DoCall();
+    w.Frames(1);
+    EXPECT_TRUE(w.world.device().toasts().empty());
+    w.Seconds(store.answerSeconds + store.dialogSeconds + 0.1);
+    EXPECT_EQ(w.world.device().toasts().size(), 2u);
 }
 
 }  // namespace
