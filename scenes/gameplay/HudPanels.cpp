@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameController.h"
@@ -33,6 +34,8 @@ constexpr glm::vec2 kButtonSize{200.0f, 70.0f};
 constexpr float kButtonSpacing = 20.0f;
 constexpr float kPanelMargin = 20.0f;  // between the panel's edges and its buttons
 constexpr float kCountStepSeconds = 0.05f;
+// The medium rectangle takes the bottom-left corner of the screen, 300 wide; and a margin.
+constexpr float kMRecClearance = 310.0f;
 
 // The reward types of the panels' advert buttons.
 constexpr int kDoubleRewardAd = 5;
@@ -106,7 +109,10 @@ void HudPanels::BuildComplete(engine::GameObject& canvas) {
     auto& bookkeeping = panel.AddComponent<LevelCompleteScript>();
     auto& counter = panel.AddComponent<MoneyCounterAdd>();
     auto& coinsSource = panel.AddComponent<engine::AudioSource>();
-    // The panel carries the medium rectangle and asks for an interstitial from level 2 on.
+    // The panel carries the medium rectangle, standing clear of it to its right, and asks for an
+    // interstitial from level 2 on.
+    panel.GetComponent<engine::RectTransform>()->anchoredPosition.x =
+        kMRecClearance - (engine::Canvas::kReferenceSize.x - kPanelSize.x) / 2.0f;
     panel.AddComponent<RectBannerManager>();
     auto& interstitial = panel.AddComponent<Adscaller_Brix>();
     interstitial.IsLevelDependant = true;
