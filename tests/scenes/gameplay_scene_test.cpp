@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
@@ -16,6 +17,7 @@
 #include "game/vehicle/VehicleCameraController.h"
 #include "game/vehicle/VehicleProperties.h"
 #include "scenes/GamePlayScene.h"
+#include "services/AdsFixture.h"
 #include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
@@ -262,6 +264,30 @@ TEST_F(GamePlaySceneTest, AdvertButtonsAskForARewardedAdvertOfTheirRewardType) {
         button->onClick.Invoke();
         EXPECT_EQ(Data_Brix::AdType, adType);
     }
+}
+
+// The complete panel carries the medium rectangle, which takes the bottom-left corner of the screen:
+// the advert must cover no part of the panel.
+TEST(GamePlaySceneAdverts, TheMediumRectangleCoversNoPartOfTheCompletePanel) {
+    testing::AdsFixture ads;
+    GameContext::Scope context{ads.w.world};
+    AdsManager::RemoteAdsOn = true;
+    ads.Warm();
+    PrefsManager::SetGameMode(GameMode::Career());
+    PrefsManager::SetCurrentLevel(3);
+    ads.w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
+    ASSERT_TRUE(ads.w.world.scenes().LoadScene("GamePlay"));
+    ads.w.Frames(2);
+    engine::GameObject& panel = *UIManagerObject::instance->levelCompleteMenu;
+    panel.SetActive(true);
+    ads.w.Frames(2);
+
+    engine::GameObject* mrec = ads.w.world.Find("MaxMRec");
+    ASSERT_NE(mrec, nullptr);
+    ASSERT_TRUE(mrec->ActiveInHierarchy());
+    const engine::Rect advert = mrec->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect covered = advert.Intersect(panel.GetComponent<engine::RectTransform>()->ScreenRect());
+    EXPECT_EQ(covered.size.x * covered.size.y, 0.0f);
 }
 
 TEST_F(GamePlaySceneTest, PedalsHoldTheirAxesWhilePressed) {
