@@ -43,8 +43,7 @@ TEST(Content, ShippedFilesLoadWithEveryLevelPlayableToTheEnd) {
     const GameContent content = ContentLoader::Load(TRAILBUS_CONTENT_DIR, w.log);
     ASSERT_GE(content.career.size(), 3u);
     ASSERT_GE(content.parking.size(), 2u);
-    ASSERT_GE(content.buses.size(), 2u);
-    EXPECT_LE(content.buses.size(), 3u);
+    EXPECT_GE(content.buses.size(), 6u);
 
     std::vector<const LevelDefinition*> levels{&content.free};
     for (const auto& level : content.career) levels.push_back(&level);

@@ -232,19 +232,23 @@ TEST_F(MenuSceneTest, TheGarageOpensOnTheFirstBusAndBrowsingPastEitherEndOnlyCli
     EXPECT_EQ(garage->PriceText->text, "5000");
     EXPECT_EQ(PrefsManager::GetSelectedPlayerValue(), 1);
     Press("CarSelectionPanel/nextBtn");
-    EXPECT_EQ(Offer(*this), "buy try price <");
+    EXPECT_EQ(Offer(*this), "buy try price < >");
     EXPECT_FALSE(garage->selectionPlayers[1]->ActiveSelf());
     EXPECT_TRUE(garage->selectionPlayers[2]->ActiveSelf());
+
+    const int last = static_cast<int>(FullLengthContent()->buses.size()) - 1;
+    while (garage->selectedPlayerValue < last) Press("CarSelectionPanel/nextBtn");
+    EXPECT_EQ(Offer(*this), "buy try price <");
     Clicked();
     garage->OnNextPressed();
     EXPECT_TRUE(Clicked());
-    EXPECT_EQ(garage->selectedPlayerValue, 2);
-    const GarageStats& stats = FullLengthContent()->buses[2].stats;
+    EXPECT_EQ(garage->selectedPlayerValue, last);
+    const GarageStats& stats = FullLengthContent()->buses[last].stats;
     ASSERT_EQ(garage->sp_bar.size(), 4u);
     EXPECT_FLOAT_EQ(garage->sp_bar[0]->endpoint, static_cast<float>(stats.speed));
     EXPECT_FLOAT_EQ(garage->sp_bar[3]->endpoint, static_cast<float>(stats.brake));
     EXPECT_EQ(garage->sp_bar[1]->value->text, std::to_string(stats.acceleration));
-    EXPECT_EQ(garage->PriceText->text, std::to_string(FullLengthContent()->buses[2].price));
+    EXPECT_EQ(garage->PriceText->text, std::to_string(FullLengthContent()->buses[last].price));
 }
 
 TEST_F(MenuSceneTest, BuyingWithExactlyThePriceLeavesNoCoinsAndOneCoinShortChangesNothing) {
@@ -300,7 +304,7 @@ TEST_F(MenuSceneTest, ATriedBusIsPlayableUntilTheNextVisitToTheGarage) {
     Press("CarSelectionPanel/nextBtn");
     Press("CarSelectionPanel/nextBtn");
     garage->TryAnimal();
-    EXPECT_EQ(Offer(*this), "play <");
+    EXPECT_EQ(Offer(*this), "play < >");
     EXPECT_EQ(PrefsManager::GetTryAnimal(), 1);
     EXPECT_EQ(PrefsManager::GetTryAnimalNo(), 2);
     EXPECT_EQ(garage->successPannel->GetComponentInChildren<engine::Text>()->text,
@@ -312,7 +316,7 @@ TEST_F(MenuSceneTest, ATriedBusIsPlayableUntilTheNextVisitToTheGarage) {
     EXPECT_EQ(garage->selectedPlayerValue, 0) << "the garage opens on the last bus unlocked";
     Press("CarSelectionPanel/nextBtn");
     Press("CarSelectionPanel/nextBtn");
-    EXPECT_EQ(Offer(*this), "buy try price <");
+    EXPECT_EQ(Offer(*this), "buy try price < >");
 }
 
 TEST_F(MenuSceneTest, PlayStoresTheChoicesAndLoadsTheLevelThroughTheLoadingScreen) {
