@@ -4,6 +4,10 @@
 #include "services/ads/network/AdmobBannerView.h"
 #include "services/telemetry/AdjustCustomEvent.h"
 #include "services/telemetry/AppmetricaAnalytics.h"
+#include "services/telemetry/GameAnalyticsEvents.h"
+
+#include <exception>
+#include <string>
 
 namespace trailbus {
 
@@ -22,7 +26,13 @@ void AdMob_BannerHandler::RequestBanner(bool /*isShow*/) {
     bannerView = nullptr;
     if (!AdNetworks::Instance) return;
     onMainThread_ = {*this, AdNetworks::Instance->admobHandle()};
-    bannerView = AdNetworks::Instance->admob().CreateBannerView(bannerID);
+    try {
+        bannerView = AdNetworks::Instance->admob().CreateBannerView(bannerID);
+    } catch (const std::exception& error) {
+        GameAnalyticsEvents::NewErrorEvent(GAErrorSeverity::Warning,
+                                           std::string("Admob Request Error 1") + error.what());
+        return;
+    }
     // The notices arrive on the network's notice thread and are handed to the main thread.
     const AdmobMainThread<AdMob_BannerHandler> onMain = onMainThread_;
     bannerView->loaded.AddListener(

@@ -22,7 +22,8 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
-    // Replaces the banner view with a new one and loads it. The view is shown only by bannerShow.
+    // Replaces the banner view with a new one and loads it. The view is shown only by bannerShow; a
+    // request the network refuses leaves no view and is reported to GameAnalytics as a warning.
     void RequestBanner(bool isShow);
     bool isBannerAvailable() const;
     void bannerShow();

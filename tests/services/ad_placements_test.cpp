@@ -254,6 +254,24 @@ TEST(AdmobBanner, ItIsRequestedWhenItsScreenShowsAndPaysOnceWhenFirstShown) {
     EXPECT_FALSE(banner.isBannerAvailable());
 }
 
+TEST(AdmobBanner, ARequestTheNetworkRefusesLeavesNoBannerAndWarnsGameAnalytics) {
+    AdsFixture ads;
+    ads.Warm();
+    ads.ClearEvents();
+    auto& banner = Screen(ads, "menu").AddComponent<AdMob_BannerHandler>();
+    banner.gameObject().SetActive(true);  // no ad unit id
+    ads.w.Seconds(1.0);
+    EXPECT_EQ(banner.bannerView, nullptr);
+    banner.bannerShow();
+    banner.DestroyBanner();
+    const std::vector<EventRecord>& records = AnalyticsServices::Instance->eventLog().records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].event, "error");
+    EXPECT_EQ(records[0].params["severity"], "Warning");
+    EXPECT_EQ(records[0].params["text"], "Admob Request Error 1A banner view needs an ad unit id.");
+    EXPECT_EQ(records[1].params, records[0].params) << "DestroyBanner requests a new banner";
+}
+
 // The stand-alone rewarded interstitial pays when its advert is dismissed, watched or not, and
 // only once.
 TEST(AdmobRewardedInterstitial, PaysOnceOnDismissal) {

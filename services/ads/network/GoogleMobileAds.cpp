@@ -11,6 +11,7 @@
 #include "services/telemetry/AdmobAdValue.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace trailbus {
 
@@ -64,7 +65,8 @@ void GoogleMobileAds::Load(AdKind kind, const std::string& /*unitId*/, LoadCallb
                       }});
 }
 
-std::shared_ptr<AdmobBannerView> GoogleMobileAds::CreateBannerView(const std::string& /*unitId*/) {
+std::shared_ptr<AdmobBannerView> GoogleMobileAds::CreateBannerView(const std::string& unitId) {
+    if (unitId.empty()) throw std::invalid_argument("A banner view needs an ad unit id.");
     engine::Ref<AdViewFrame> frame =
         &AdViewFrame::Create(world_, viewCanvas_, "AdmobBanner", AdViewPosition::TopCenter, kBannerSize,
                              "Advertisement  ·  Google AdMob banner");

@@ -45,6 +45,8 @@ public:
     bool IsInitialized() const { return initialized_; }
     // A fresh request for a full-screen advert of `kind`; the ad unit id is not checked.
     void Load(AdKind kind, const std::string& unitId, LoadCallback callback);
+    // A hidden banner view at the top; throws std::invalid_argument for an empty ad unit id, which
+    // the network refuses.
     std::shared_ptr<AdmobBannerView> CreateBannerView(const std::string& unitId);
 
     // The app going to the background or coming back, as the network tells it.
