@@ -30,6 +30,7 @@ constexpr glm::vec2 kCenter{0.5f, 0.5f};
 constexpr glm::vec2 kPanelSize{760.0f, 520.0f};
 // Dark enough that the level behind a dialog shows only faintly through it.
 constexpr glm::vec4 kPanelColor{0.0f, 0.0f, 0.0f, 0.88f};
+constexpr glm::vec4 kPopUpCardColor{0.07f, 0.08f, 0.11f, 1.0f};
 constexpr glm::vec2 kButtonSize{200.0f, 70.0f};
 constexpr float kButtonSpacing = 20.0f;
 constexpr float kPanelMargin = 20.0f;  // between the panel's edges and its buttons
@@ -216,7 +217,9 @@ void HudPanels::BuildCongratulations() {
     auto popUpPanel = [&](const char* name) -> engine::GameObject& {
         engine::GameObject& shade = widgets_.Panel(name, canvas, UiLayout::Fill(), {0.0f, 0.0f, 0.0f, 0.35f});
         shade.SetActive(false);
-        return widgets_.Panel("Card", shade, UiLayout::At(kCenter, {0.0f, 0.0f}, {600.0f, 360.0f}));
+        // Opaque, so that a result panel underneath does not show its figures through the card.
+        return widgets_.Panel("Card", shade, UiLayout::At(kCenter, {0.0f, 0.0f}, {600.0f, 360.0f}),
+                              kPopUpCardColor);
     };
     engine::GameObject& card = popUpPanel("CongratulationsPanel");
     widgets_.Label("Title", card, UiLayout::At({0.5f, 0.0f}, {0.0f, 30.0f}, {560.0f, 70.0f}),
