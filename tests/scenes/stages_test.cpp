@@ -227,6 +227,52 @@ TEST_F(Stages, ALevelThatStartsAtAStopPlaysItsSceneASecondInWithoutTheStopCamera
         << "a pick-up stop serves once and is gone";
 }
 
+// Which template each waiting passenger is made from and which of the bus's routes it is given.
+struct WaitingCase {
+    const char* what;
+    bool civilian;
+    std::vector<std::string> made;  // passenger i's template
+};
+
+class WaitingPassengers : public Stages, public ::testing::WithParamInterface<WaitingCase> {};
+
+TEST_P(WaitingPassengers, PassengerIStandsAtPointIOnRouteI) {
+    const WaitingCase& c = GetParam();
+    std::vector<BusDefinition> buses = testing::ShippedContent()->buses;
+    for (BusDefinition& bus : buses) {
+        while (bus.PickUpPath.size() < 3) bus.PickUpPath.push_back(bus.PickUpPath.front());
+    }
+    LevelDefinition level = Road();
+    level.isCivilian = c.civilian;
+    level.isConstructionWorker = !c.civilian;
+    LevelObjectDefinition stop = Stage(LevelObjectKind::PickUpStop, "PickUp");
+    stop.stage.spawnPoints = {{6.8f, 0.0f, 5.0f}, {6.8f, 0.0f, 3.2f}, {6.8f, 0.0f, 1.4f}};
+    level.objects.push_back(stop);
+    Play(level, buses);
+
+    const std::vector<engine::Ref<engine::PathWalker>>& waiting = LevelManger::instance->civilians;
+    const std::vector<engine::Ref<engine::GameObject>>& routes =
+        GameObjectsContainer::Instance->vehicleProp->PickUpPath;
+    ASSERT_EQ(waiting.size(), 3u);
+    ASSERT_EQ(routes.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const glm::vec3 point = glm::vec3(0.0f, 0.0f, kBay.z) + stop.stage.spawnPoints[i];
+        EXPECT_EQ(waiting[i]->gameObject().name, c.made[i]);
+        EXPECT_NEAR(glm::distance(waiting[i]->transform().position(), point), 0.0f, 0.01f);
+        EXPECT_EQ(waiting[i]->pathContainer.Get(), routes[i].Get()) << "passenger " << i;
+        EXPECT_FALSE(waiting[i]->enabled()) << "standing until the bus has stopped";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, WaitingPassengers,
+    ::testing::Values(
+        WaitingCase{"CiviliansAreEachTheirOwnTemplate", true, {"Civilian0", "Civilian1", "Civilian2"}},
+        WaitingCase{"ConstructionWorkersShareOne",
+                    false,
+                    {"ConstructionWorker", "ConstructionWorker", "ConstructionWorker"}}),
+    [](const ::testing::TestParamInfo<WaitingCase>& info) { return std::string(info.param.what); });
+
 TEST_F(Stages, ABusWithoutDropOffPathsStillPlaysTheSceneAndCompletesTheLevel) {
     std::vector<BusDefinition> buses = testing::ShippedContent()->buses;
     for (BusDefinition& bus : buses) bus.DropOffPath.clear();
