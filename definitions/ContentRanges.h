@@ -17,6 +17,7 @@ struct ContentRanges {
 
     // Level records.
     static constexpr NumberRange kTraffic{0.0, 1000.0, "cars"};
+    static constexpr NumberRange kTrafficSpeed{0.5, 40.0, "m/s"};
     static constexpr NumberRange kStartDelay{0.0, 86400.0, "seconds"};      // up to 24 h
     static constexpr NumberRange kCountdown{0.0, 1440.0, "minutes", true};  // above 0, up to 24 h
     static constexpr NumberRange kLevelReward{0.0, 1000000.0, "coins"};

@@ -3,6 +3,7 @@
 #include "definitions/CheckpointDefinition.h"
 #include "definitions/LevelObjectDefinition.h"
 #include "definitions/Pose.h"
+#include "definitions/TrafficLaneDefinition.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct LevelDefinition {
     std::vector<LevelObjectDefinition> objects;
     std::vector<CheckpointDefinition> checkpoints;  // the chain, in order
     std::string finalPoint;  // the object shown after the last checkpoint; a drop-off stop is one itself
+    std::vector<TrafficLaneDefinition> trafficLanes;  // where traffic drives, when the level has any
 };
 
 }  // namespace trailbus

@@ -58,6 +58,8 @@ LevelDefinition LevelReader::Read(JsonFields& fields, std::string defaultName) {
     fields.Objects("checkpoints",
                    [&](JsonFields& point) { level.checkpoints.push_back(ReadCheckpoint(point)); });
     level.finalPoint = fields.String("finalPoint", level.finalPoint);
+    fields.Objects("trafficLanes",
+                   [&](JsonFields& lane) { level.trafficLanes.push_back(ReadTrafficLane(lane)); });
     // Scene objects are found by name, so no two objects of a level may share one.
     UniqueNames names;
     fields.Objects("objects", [&](JsonFields& object) {
@@ -70,6 +72,16 @@ LevelDefinition LevelReader::Read(JsonFields& fields, std::string defaultName) {
     });
     StageChecks::Check(fields, level);
     return level;
+}
+
+TrafficLaneDefinition LevelReader::ReadTrafficLane(JsonFields& fields) {
+    TrafficLaneDefinition lane;
+    if (!fields.Has("points")) fields.Fail("points", "missing: expected the lane's points, 3 numbers each");
+    lane.points = fields.Points("points", ContentRanges::kPosition);
+    if (lane.points.size() < 2) fields.Fail("points", "expected at least 2 points");
+    lane.speedLimit = fields.Number("speedLimit", lane.speedLimit, ContentRanges::kTrafficSpeed);
+    lane.closed = fields.Bool("closed", lane.closed);
+    return lane;
 }
 
 CheckpointDefinition LevelReader::ReadCheckpoint(JsonFields& fields) {

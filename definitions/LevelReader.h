@@ -17,6 +17,7 @@ public:
 private:
     static LevelObjectDefinition ReadObject(JsonFields& fields, size_t index);
     static CheckpointDefinition ReadCheckpoint(JsonFields& fields);
+    static TrafficLaneDefinition ReadTrafficLane(JsonFields& fields);
     static Pose ReadPose(JsonFields& fields);
 };
 

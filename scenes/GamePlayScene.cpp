@@ -17,6 +17,7 @@
 #include "scenes/gameplay/LevelFactory.h"
 #include "scenes/gameplay/PassengerTemplates.h"
 #include "scenes/gameplay/SharedObjectsBuilder.h"
+#include "scenes/gameplay/TrafficFactory.h"
 #include "scenes/menu/SoundManagerFactory.h"
 #include "scenes/ui/UiFactory.h"
 
@@ -51,12 +52,13 @@ void GamePlayScene::Build(engine::World& world, const GameContent& content) {
     SharedObjectsBuilder::Build(world, container);
     PassengerTemplates::Build(world, container, content.civilians, content.constructionWorker);
 
-    BuildChosenLevelAndBus(world, content, levels);
+    const LevelWiseData& chosen = BuildChosenLevelAndBus(world, content, levels);
+    TrafficFactory::BuildSpawner(world, container, chosen);
     HudBuilder(world, ui, levels, timer).Build();
 }
 
-void GamePlayScene::BuildChosenLevelAndBus(engine::World& world, const GameContent& content,
-                                           LevelManger& levels) {
+const LevelWiseData& GamePlayScene::BuildChosenLevelAndBus(engine::World& world, const GameContent& content,
+                                                           LevelManger& levels) {
     for (const LevelDefinition& level : content.career)
         levels.levelWiseDatas.push_back(LevelFactory::Record(level));
     for (const LevelDefinition& level : content.parking)
@@ -65,14 +67,15 @@ void GamePlayScene::BuildChosenLevelAndBus(engine::World& world, const GameConte
     // The stored choice read as the level manager reads it when it wakes, against the same tables.
     const LevelSelection selection = LevelSelection::Stored(content.career.size(), content.parking.size());
     engine::GameObject& levelRoot = world.CreateObject("Levels");
+    LevelWiseData* chosen = &levels.freeModeData;
     if (selection.PlaysFreeLevel()) {
         levels.freeModeData = LevelFactory::Build(world, levelRoot, content.free);
     } else {
         levels.freeModeData = LevelFactory::Record(content.free);
         const bool career = selection.mode().IsCareer();
         const size_t index = selection.TableIndex();
-        (career ? levels.levelWiseDatas : levels.parkingLevelData)[index] =
-            LevelFactory::Build(world, levelRoot, (career ? content.career : content.parking)[index]);
+        chosen = &(career ? levels.levelWiseDatas : levels.parkingLevelData)[index];
+        *chosen = LevelFactory::Build(world, levelRoot, (career ? content.career : content.parking)[index]);
     }
 
     engine::GameObject& buses = world.CreateObject("Players");
@@ -83,6 +86,7 @@ void GamePlayScene::BuildChosenLevelAndBus(engine::World& world, const GameConte
         levels.Players[bus] = built;
         DressForTheStages(world, built, content.buses[bus], content);
     }
+    return *chosen;
 }
 
 void GamePlayScene::DressForTheStages(engine::World& world, engine::GameObject& bus,
@@ -99,6 +103,7 @@ void GamePlayScene::DressForTheStages(engine::World& world, engine::GameObject& 
         BusStageParts::WindowPassengers(world, *parts->SittingPropConstructionWorker, definition,
                                         {PassengerTemplates::LookOf(content.constructionWorker)});
     }
+    return *chosen;
 }
 
 }  // namespace trailbus

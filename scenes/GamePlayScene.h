@@ -2,6 +2,7 @@
 
 #include "definitions/GameContent.h"
 #include "engine/core/SceneManager.h"
+#include "game/level/LevelWiseData.h"
 
 #include <memory>
 
@@ -28,7 +29,9 @@ public:
     static void Build(engine::World& world, const GameContent& content);
 
 private:
-    static void BuildChosenLevelAndBus(engine::World& world, const GameContent& content, LevelManger& levels);
+    // The record of the level built.
+    static const LevelWiseData& BuildChosenLevelAndBus(engine::World& world, const GameContent& content,
+                                                       LevelManger& levels);
     // The bus's door leaf and its seated passengers, dressed as the content's passengers.
     static void DressForTheStages(engine::World& world, engine::GameObject& bus,
                                   const BusDefinition& definition, const GameContent& content);

@@ -7,6 +7,7 @@
 #include "game/level/TriggerParking.h"
 #include "scenes/gameplay/CheckpointFactory.h"
 #include "scenes/gameplay/LevelObjectFactory.h"
+#include "scenes/gameplay/TrafficFactory.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -34,6 +35,8 @@ LevelWiseData LevelFactory::Build(engine::World& world, engine::GameObject& pare
             finalPoint->SetActive(false);
         }
     }
+
+    TrafficFactory::BuildLanes(world, group, level.trafficLanes);
 
     LevelWiseData record = Record(level);
     record.Level = group;
