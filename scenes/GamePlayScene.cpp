@@ -14,6 +14,7 @@
 #include "scenes/gameplay/BusFactory.h"
 #include "scenes/gameplay/BusStageParts.h"
 #include "scenes/gameplay/HudBuilder.h"
+#include "scenes/gameplay/HudGuidanceBuilder.h"
 #include "scenes/gameplay/LevelFactory.h"
 #include "scenes/gameplay/PassengerTemplates.h"
 #include "scenes/gameplay/SharedObjectsBuilder.h"
@@ -46,7 +47,9 @@ void GamePlayScene::Build(engine::World& world, const GameContent& content) {
     UiFactory widgets(world);
     auto& timer = widgets.Node("timeCon", canvas, UiLayout::At({0.5f, 0.0f}, {0.0f, 20.0f}, {220.0f, 60.0f}))
                       .AddComponent<TimeController>();
-    world.CreateObject("GameController").AddComponent<GameController>().parkingSpeed = kParkingSpeed;
+    auto& controller = world.CreateObject("GameController").AddComponent<GameController>();
+    controller.parkingSpeed = kParkingSpeed;
+    controller.cutsceneLayerMask = SharedObjectsBuilder::kSceneLayers;
     container.timeCon = timer;
 
     SharedObjectsBuilder::Build(world, container);
@@ -55,6 +58,7 @@ void GamePlayScene::Build(engine::World& world, const GameContent& content) {
     const LevelWiseData& chosen = BuildChosenLevelAndBus(world, content, levels);
     TrafficFactory::BuildSpawner(world, container, chosen);
     HudBuilder(world, ui, levels, timer).Build();
+    HudGuidanceBuilder(world, ui, chosen).Build();
 }
 
 const LevelWiseData& GamePlayScene::BuildChosenLevelAndBus(engine::World& world, const GameContent& content,

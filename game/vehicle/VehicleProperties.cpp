@@ -8,6 +8,7 @@
 #include "engine/vehicle/VehiclePlayerInput.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
+#include "game/level/manageTow.h"
 #include "game/menu/SoundManager.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/EnableEffect.h"
@@ -129,6 +130,7 @@ void VehicleProperties::OnTriggerEnter(engine::Collider& other) {
         IsOnce = false;
         if (auto* own = gameObject().GetComponent<engine::Collider>()) own->SetEnabled(false);
         if (auto* effect = object.GetComponent<EnableEffect>()) effect->ManageFinishEffect(false);
+        if (auto* tow = object.GetComponent<manageTow>()) tow->InitTow();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/vehicle/VehicleEngineSound.h"
 #include "engine/vehicle/VehiclePlayerInput.h"
 #include "engine/vehicle/VehicleVisualEffects.h"
+#include "game/level/CollideWithWater.h"
 #include "game/vehicle/LookAtTargetController.h"
 #include "game/vehicle/VehicleProperties.h"
 #include "game/vehicle/VehicleViewConfig.h"
@@ -99,6 +100,7 @@ void BusFactory::AddVehicleKit(engine::World& world, engine::GameObject& root, c
 
 void BusFactory::AddProperties(engine::World& world, engine::GameObject& root, const BusDefinition& bus) {
     auto& properties = root.AddComponent<VehicleProperties>();
+    root.AddComponent<CollideWithWater>();
     properties.waterEffect = Part(world, root, "waterEffect", bus.waterEffectPosition, false);
     properties.coinEffectPosition = Part(world, root, "coinEffectPosition", bus.coinEffectPosition);
 

@@ -1,6 +1,7 @@
 #include "scenes/gameplay/HudBuilder.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/FadeClip.h"
 #include "engine/anim/ShownForSeconds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
@@ -13,6 +14,7 @@
 #include "game/level/LevelManger.h"
 #include "game/level/TimeController.h"
 #include "game/state/RewardedAdPanel.h"
+#include "game/ui/FadingUI.h"
 #include "game/ui/SteeringWheelLink.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/gameplay/DashboardBuilder.h"
@@ -63,8 +65,9 @@ void HudBuilder::Build() {
     DashboardBuilder::Build(widgets_, canvas, *ui_.drivingControlsCanvas);
     BuildControlButtons(driving);
     MusicTrayBuilder::Build(widgets_, driving);
-    HudPanels(world_, ui_, widgets_, *adverts_).Build(canvas);
+    // Over the level and the driving layer, under every panel.
     BuildOverlays(canvas);
+    HudPanels(world_, ui_, widgets_, *adverts_).Build(canvas);
 }
 
 engine::GameObject& HudBuilder::HiddenButton(const char* name, engine::GameObject& parent,
@@ -214,10 +217,17 @@ void HudBuilder::BuildOverlays(engine::GameObject& canvas) {
                      {0, 0, 0, 1});
     ui_.cutsceneBar = bars;
 
+    // The objective list's flash, given to the level's objective tracker when it has one.
+    Hidden(widgets_.Picture("toFade", canvas, UiLayout::Fill(), "", {1, 1, 1, 0}).gameObject());
     ui_.cameraShutter =
         Hidden(widgets_.Picture("cameraShutter", canvas, UiLayout::Fill(), "", {1, 1, 1, 0.9f}).gameObject());
-    ui_.fadingObj =
-        Hidden(widgets_.Picture("fadingObj", canvas, UiLayout::Fill(), "", {0, 0, 0, 1}).gameObject());
+    // Played by its animator: the clip darkens the screen, holds and clears it, calling back when dark.
+    engine::GameObject& fader =
+        Hidden(widgets_.Picture("fadingObj", canvas, UiLayout::Fill(), "", {0, 0, 0, 0}).gameObject());
+    fader.AddComponent<engine::Animator>();
+    fader.AddComponent<engine::FadeClip>();
+    fader.AddComponent<FadingUI>();
+    ui_.fadingObj = fader;
 }
 
 }  // namespace trailbus

@@ -57,6 +57,14 @@ engine::GameObject& Trigger(engine::World& world, engine::GameObject& level,
     return node;
 }
 
+// A volume whose surface is water, which the bus's spray reacts to.
+engine::GameObject& Water(engine::World& world, engine::GameObject& level,
+                          const LevelObjectDefinition& object) {
+    engine::GameObject& node = Place(world, level, object);
+    AddBox(node, object.size, true).material = "Water";
+    return node;
+}
+
 // The finish volume with its marker: an arrow above it and a gate model, hidden once it is passed.
 engine::GameObject& Finish(engine::World& world, engine::GameObject& level,
                            const LevelObjectDefinition& object) {
@@ -158,7 +166,7 @@ constexpr std::array<KindBuilder, 15> kBuilders{{
     {LevelObjectKind::Coin, &Trigger},
     {LevelObjectKind::Cone, &Cone},
     {LevelObjectKind::Mud, &Trigger},
-    {LevelObjectKind::Water, &Trigger},
+    {LevelObjectKind::Water, &Water},
     {LevelObjectKind::Tunnel, &Tunnel},
     {LevelObjectKind::Boost, &Trigger},
     {LevelObjectKind::Terrain, &Terrain},

@@ -5,17 +5,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/PostEffectProfile.h"
 #include "engine/render/RenderSettings.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/ui/PostEffectActivater.h"
 #include "game/vehicle/VehicleCameraController.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/WeatherBuilder.h"
+
+#include <memory>
 
 namespace trailbus {
 
 namespace {
 
-constexpr int kUiLayer = 5;             // the interface's layer: nothing of the 3D scene is on it
 constexpr float kValleyFloor = -13.8f;  // just above the fall zones, so a falling bus drops out of view
 constexpr int kTrees = 48;
 
@@ -90,6 +93,8 @@ void SharedObjectsBuilder::BuildCameras(engine::World& world, GameObjectsContain
     follow.CameraDistance = 10.0f;
     follow.defaultCameraDistance = 10.0f;
     follow.isShowBack = false;
+    // Post-processing and fog by device class, for this camera and for the level's other cameras.
+    main.AddComponent<PostEffectActivater>().effectProfile = std::make_shared<engine::PostEffectProfile>();
     container.MainCamera = main;
     container.vehicleCameraCon = follow;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 class World;
 }
@@ -14,6 +16,10 @@ class GameObjectsContainer;
 // coin effect. The bus, its properties and the countdown are registered elsewhere.
 class SharedObjectsBuilder {
 public:
+    static constexpr int kUiLayer = 5;  // the interface's layer: nothing of the 3D scene is on it
+    // The layers of the 3D scene, which cutscene cameras draw.
+    static constexpr uint32_t kSceneLayers = ~(1u << kUiLayer);
+
     static void Build(engine::World& world, GameObjectsContainer& container);
 
 private:
