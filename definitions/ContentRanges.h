@@ -28,6 +28,11 @@ struct ContentRanges {
     static constexpr NumberRange kPersonHeight{0.5, 2.5, "metres"};
     static constexpr NumberRange kWalkingSpeed{0.1, 10.0, "m/s"};
 
+    // Hazards and staged scenes.
+    static constexpr NumberRange kRockSize{0.3, 6.0, "metres"};
+    static constexpr NumberRange kScriptedSeconds{0.0, 600.0, "seconds"};
+    static constexpr NumberRange kCameraSpeed{0.1, 100.0, "m/s"};
+
     // Buses.
     static constexpr NumberRange kMass{1.0, 100000.0, "kilograms"};  // 1 kg to 100 t
     static constexpr NumberRange kForce{1.0, 10000000.0, "newtons"};

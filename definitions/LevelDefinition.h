@@ -2,6 +2,7 @@
 
 #include "definitions/CheckpointDefinition.h"
 #include "definitions/LevelObjectDefinition.h"
+#include "definitions/ObjectiveDefinition.h"
 #include "definitions/Pose.h"
 #include "definitions/TrafficLaneDefinition.h"
 
@@ -28,6 +29,8 @@ struct LevelDefinition {
     std::vector<CheckpointDefinition> checkpoints;  // the chain, in order
     std::string finalPoint;  // the object shown after the last checkpoint; a drop-off stop is one itself
     std::vector<TrafficLaneDefinition> trafficLanes;  // where traffic drives, when the level has any
+    std::vector<ObjectiveDefinition> objectives;      // in the order they are reached; none for most levels
+    int levelType = 0;                                // 0 human, 1 animal, 2 progress; nothing depends on it
 };
 
 }  // namespace trailbus

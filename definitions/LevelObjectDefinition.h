@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definitions/HazardDefinition.h"
 #include "definitions/Pose.h"
 #include "definitions/StageDefinition.h"
 
@@ -28,6 +29,17 @@ enum class LevelObjectKind {
     FinishStop,   // the last stop of a route, without passengers
     ParkingZone,  // a guarded bay with painted lines, a gate and two guards
     FuelStation,  // a pump bay with its attendant
+    LandslideWarning,  // a volume that warns of landslides ahead
+    FallingRocks,      // a volume that brings rocks down onto the road
+    Gate,              // a volume before a barrier that lifts for the bus
+    ScriptedPause,     // a volume that holds the bus while scene objects play
+    Cutscene,          // a camera shot with the letterbox, shown from the start or by a pause
+    PhotoSpot,         // a volume where a slow-motion photograph of the bus is taken
+    TowStage,          // a "Tow" volume where a trolley is hooked to the bus
+    ObjectiveMarker,   // a volume that reaches the current objective
+    ObjectiveTarget,   // a volume that counts down a Kill objective, gone once driven through
+    CameraView,        // a marker a tutorial puts the camera at
+    Intro,             // an opening camera shot
 };
 
 enum class TerrainShape { Box, Ramp, Heightfield };
@@ -48,8 +60,11 @@ struct LevelObjectDefinition {
     // Tunnel only: how deep each end's trigger is, metres.
     float triggerDepth = 2.0f;
 
-    // Bus stops, parking zones and fuel stations.
+    // Bus stops, parking zones, fuel stations and photo spots.
     StageDefinition stage;
+
+    // Hazards, special triggers and staged cameras.
+    HazardDefinition hazard;
 };
 
 }  // namespace trailbus

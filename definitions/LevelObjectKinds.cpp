@@ -2,6 +2,7 @@
 
 #include "definitions/ContentRanges.h"
 #include "definitions/JsonFields.h"
+#include "definitions/HazardReader.h"
 #include "definitions/StageReader.h"
 #include "engine/core/Assert.h"
 
@@ -46,7 +47,7 @@ void ReadTunnel(JsonFields& fields, LevelObjectDefinition& object) {
 // Stage bays fit the longest bus with a little room: parking means stopping within the lines.
 constexpr glm::vec3 kBay{4.2f, 4.0f, 15.0f};
 
-constexpr std::array<LevelObjectKindInfo, 15> kKinds{{
+constexpr std::array<LevelObjectKindInfo, 26> kKinds{{
     {"start_point", LevelObjectKind::StartPoint, "", {3.0f, 0.1f, 3.0f}, nullptr},
     {"finish", LevelObjectKind::Finish, "Finish", {8.0f, 4.0f, 4.0f}, nullptr},
     {"fall_zone", LevelObjectKind::FallZone, "Failed", {40.0f, 2.0f, 40.0f}, nullptr},
@@ -62,6 +63,18 @@ constexpr std::array<LevelObjectKindInfo, 15> kKinds{{
     {"finish_stop", LevelObjectKind::FinishStop, "", kBay, &StageReader::ReadFinishStop},
     {"parking_zone", LevelObjectKind::ParkingZone, "", kBay, &StageReader::ReadParkingZone},
     {"fuel_station", LevelObjectKind::FuelStation, "", kBay, &StageReader::ReadFuelStation},
+    {"landslide_warning", LevelObjectKind::LandslideWarning, "", {24.0f, 6.0f, 4.0f}, nullptr},
+    {"falling_rocks", LevelObjectKind::FallingRocks, "", {24.0f, 6.0f, 4.0f}, &HazardReader::ReadFallingRocks},
+    {"gate", LevelObjectKind::Gate, "", {12.0f, 5.0f, 4.0f}, &HazardReader::ReadGate},
+    {"scripted_pause", LevelObjectKind::ScriptedPause, "", {24.0f, 6.0f, 4.0f}, &HazardReader::ReadScriptedPause},
+    {"cutscene", LevelObjectKind::Cutscene, "", {1.0f, 1.0f, 1.0f}, &HazardReader::ReadCutscene},
+    {"photo_spot", LevelObjectKind::PhotoSpot, "", {12.0f, 5.0f, 4.0f}, &HazardReader::ReadPhotoSpot},
+    {"tow_stage", LevelObjectKind::TowStage, "Tow", {8.0f, 4.0f, 4.0f}, &HazardReader::ReadTowStage},
+    {"objective_marker", LevelObjectKind::ObjectiveMarker, "", {8.0f, 5.0f, 4.0f},
+     &HazardReader::ReadObjectiveMarker},
+    {"target", LevelObjectKind::ObjectiveTarget, "", {2.0f, 3.0f, 2.0f}, nullptr},
+    {"camera_view", LevelObjectKind::CameraView, "", {1.0f, 1.0f, 1.0f}, &HazardReader::ReadCameraView},
+    {"intro", LevelObjectKind::Intro, "", {1.0f, 1.0f, 1.0f}, &HazardReader::ReadIntro},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "definitions/LevelReader.h"
 
 #include "definitions/ContentRanges.h"
+#include "definitions/HazardChecks.h"
 #include "definitions/JsonFields.h"
 #include "definitions/LevelObjectKinds.h"
 #include "definitions/StageChecks.h"
@@ -58,6 +59,9 @@ LevelDefinition LevelReader::Read(JsonFields& fields, std::string defaultName) {
     fields.Objects("checkpoints",
                    [&](JsonFields& point) { level.checkpoints.push_back(ReadCheckpoint(point)); });
     level.finalPoint = fields.String("finalPoint", level.finalPoint);
+    fields.Objects("objectives",
+                   [&](JsonFields& objective) { level.objectives.push_back(ReadObjective(objective)); });
+    level.levelType = ReadLevelType(fields);
     fields.Objects("trafficLanes",
                    [&](JsonFields& lane) { level.trafficLanes.push_back(ReadTrafficLane(lane)); });
     // Scene objects are found by name, so no two objects of a level may share one.
@@ -71,7 +75,37 @@ LevelDefinition LevelReader::Read(JsonFields& fields, std::string defaultName) {
         }
     });
     StageChecks::Check(fields, level);
+    HazardChecks::Check(fields, level);
     return level;
+}
+
+ObjectiveDefinition LevelReader::ReadObjective(JsonFields& fields) {
+    ObjectiveDefinition objective;
+    const std::string type = fields.String("type", "secure");
+    if (type == "kill") {
+        objective.type = ObjectiveDefinition::Type::Kill;
+    } else if (type == "rescue") {
+        objective.type = ObjectiveDefinition::Type::Rescue;
+    } else if (type != "secure") {
+        fields.Fail("type", "expected \"secure\", \"kill\" or \"rescue\", not \"" + type + "\"");
+    }
+    fields.Objects("objects", [&](JsonFields& object) {
+        ObjectiveDefinition::Object read;
+        if (!object.Has("name")) object.Fail("name", "missing: expected the name of an object of this level");
+        read.name = object.String("name", read.name);
+        read.disableOnNext = object.Bool("disableOnNext", read.disableOnNext);
+        objective.objects.push_back(std::move(read));
+    });
+    return objective;
+}
+
+int LevelReader::ReadLevelType(JsonFields& fields) {
+    const std::string type = fields.String("levelType", "human");
+    if (type == "animal") return 1;
+    if (type == "progress") return 2;
+    if (type != "human")
+        fields.Fail("levelType", "expected \"human\", \"animal\" or \"progress\", not \"" + type + "\"");
+    return 0;
 }
 
 TrafficLaneDefinition LevelReader::ReadTrafficLane(JsonFields& fields) {

@@ -18,6 +18,8 @@ private:
     static LevelObjectDefinition ReadObject(JsonFields& fields, size_t index);
     static CheckpointDefinition ReadCheckpoint(JsonFields& fields);
     static TrafficLaneDefinition ReadTrafficLane(JsonFields& fields);
+    static ObjectiveDefinition ReadObjective(JsonFields& fields);
+    static int ReadLevelType(JsonFields& fields);
     static Pose ReadPose(JsonFields& fields);
 };
 

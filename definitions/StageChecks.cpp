@@ -16,6 +16,7 @@ std::string_view CheckpointKey(LevelObjectKind kind) {
             return "checkpointScript";
         case LevelObjectKind::ParkingZone:
         case LevelObjectKind::FuelStation:
+        case LevelObjectKind::PhotoSpot:
             return "checkpoint";
         default:
             return {};

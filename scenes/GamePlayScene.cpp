@@ -16,6 +16,7 @@
 #include "scenes/gameplay/HudBuilder.h"
 #include "scenes/gameplay/HudGuidanceBuilder.h"
 #include "scenes/gameplay/LevelFactory.h"
+#include "scenes/gameplay/ObjectiveFactory.h"
 #include "scenes/gameplay/PassengerTemplates.h"
 #include "scenes/gameplay/SharedObjectsBuilder.h"
 #include "scenes/gameplay/TrafficFactory.h"
@@ -72,15 +73,17 @@ const LevelWiseData& GamePlayScene::BuildChosenLevelAndBus(engine::World& world,
     const LevelSelection selection = LevelSelection::Stored(content.career.size(), content.parking.size());
     engine::GameObject& levelRoot = world.CreateObject("Levels");
     LevelWiseData* chosen = &levels.freeModeData;
-    if (selection.PlaysFreeLevel()) {
-        levels.freeModeData = LevelFactory::Build(world, levelRoot, content.free);
-    } else {
+    const LevelDefinition* definition = &content.free;
+    size_t index = 0;
+    if (!selection.PlaysFreeLevel()) {
         levels.freeModeData = LevelFactory::Record(content.free);
         const bool career = selection.mode().IsCareer();
-        const size_t index = selection.TableIndex();
+        index = selection.TableIndex();
         chosen = &(career ? levels.levelWiseDatas : levels.parkingLevelData)[index];
-        *chosen = LevelFactory::Build(world, levelRoot, (career ? content.career : content.parking)[index]);
+        definition = &(career ? content.career : content.parking)[index];
     }
+    *chosen = LevelFactory::Build(world, levelRoot, *definition);
+    ObjectiveFactory::BuildHandler(world, *chosen->Level, *definition, index);
 
     engine::GameObject& buses = world.CreateObject("Players");
     levels.Players.resize(content.buses.size());

@@ -7,6 +7,7 @@
 #include "game/level/TriggerParking.h"
 #include "scenes/gameplay/CheckpointFactory.h"
 #include "scenes/gameplay/LevelObjectFactory.h"
+#include "scenes/gameplay/StagedSceneLinks.h"
 #include "scenes/gameplay/TrafficFactory.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -36,6 +37,7 @@ LevelWiseData LevelFactory::Build(engine::World& world, engine::GameObject& pare
         }
     }
 
+    StagedSceneLinks::Link(group, level, chain);
     TrafficFactory::BuildLanes(world, group, level.trafficLanes);
 
     LevelWiseData record = Record(level);

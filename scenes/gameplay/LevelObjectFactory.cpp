@@ -8,7 +8,10 @@
 #include "game/vehicle/EnableEffect.h"
 #include "scenes/gameplay/BusStopFactory.h"
 #include "scenes/gameplay/FuelStationFactory.h"
+#include "scenes/gameplay/CutsceneFactory.h"
+#include "scenes/gameplay/HazardFactory.h"
 #include "scenes/gameplay/LevelObjectLooks.h"
+#include "scenes/gameplay/ObjectiveFactory.h"
 #include "scenes/gameplay/ParkingZoneFactory.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -159,7 +162,7 @@ struct KindBuilder {
     Builder build;
 };
 
-constexpr std::array<KindBuilder, 15> kBuilders{{
+constexpr std::array<KindBuilder, 26> kBuilders{{
     {LevelObjectKind::StartPoint, &Marker},
     {LevelObjectKind::Finish, &Finish},
     {LevelObjectKind::FallZone, &Trigger},
@@ -175,6 +178,17 @@ constexpr std::array<KindBuilder, 15> kBuilders{{
     {LevelObjectKind::FinishStop, &BusStopFactory::Finish},
     {LevelObjectKind::ParkingZone, &ParkingZoneFactory::Build},
     {LevelObjectKind::FuelStation, &FuelStationFactory::Build},
+    {LevelObjectKind::LandslideWarning, &HazardFactory::LandslideWarning},
+    {LevelObjectKind::FallingRocks, &HazardFactory::FallingRocks},
+    {LevelObjectKind::Gate, &HazardFactory::Gate},
+    {LevelObjectKind::ScriptedPause, &HazardFactory::ScriptedPause},
+    {LevelObjectKind::Cutscene, &CutsceneFactory::Cutscene},
+    {LevelObjectKind::PhotoSpot, &CutsceneFactory::PhotoSpot},
+    {LevelObjectKind::TowStage, &HazardFactory::TowStage},
+    {LevelObjectKind::ObjectiveMarker, &ObjectiveFactory::Marker},
+    {LevelObjectKind::ObjectiveTarget, &ObjectiveFactory::Target},
+    {LevelObjectKind::CameraView, &CutsceneFactory::CameraView},
+    {LevelObjectKind::Intro, &CutsceneFactory::Intro},
 }};
 
 }  // namespace

@@ -100,6 +100,18 @@ void LevelObjectLooks::Dress(engine::GameObject& node, const LevelObjectDefiniti
         case LevelObjectKind::ParkingZone:
         case LevelObjectKind::FuelStation:
             break;  // their factories dress the stages as they build them
+        case LevelObjectKind::LandslideWarning:
+        case LevelObjectKind::FallingRocks:
+        case LevelObjectKind::Gate:
+        case LevelObjectKind::ScriptedPause:
+        case LevelObjectKind::Cutscene:
+        case LevelObjectKind::PhotoSpot:
+        case LevelObjectKind::TowStage:
+        case LevelObjectKind::ObjectiveMarker:
+        case LevelObjectKind::ObjectiveTarget:
+        case LevelObjectKind::CameraView:
+        case LevelObjectKind::Intro:
+            break;  // dressed by the hazard, cutscene and objective factories
     }
 }
 

@@ -391,8 +391,30 @@ void ExpectBuiltAsItsKind(const engine::GameObject& group, const LevelObjectDefi
                         (boxes.size() == 1 && !boxes[0]->isTrigger));
             break;
         case LevelObjectKind::StartPoint:
+        case LevelObjectKind::Cutscene:
+        case LevelObjectKind::CameraView:
+        case LevelObjectKind::Intro:
             EXPECT_TRUE(boxes.empty());
             break;
+        case LevelObjectKind::Gate: {
+            // The volume before the barrier goes once passed; the barrier stays.
+            const engine::GameObject* volume = built->Find("GateTrigger");
+            ASSERT_NE(volume, nullptr);
+            const auto* box = volume->GetComponent<engine::BoxCollider>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isTrigger);
+            EXPECT_NE(built->Find("Barrier/Boom/BoomBar"), nullptr);
+            break;
+        }
+        case LevelObjectKind::TowStage:
+            EXPECT_EQ(built->tag, "Tow");
+            [[fallthrough]];
+        case LevelObjectKind::LandslideWarning:
+        case LevelObjectKind::FallingRocks:
+        case LevelObjectKind::ScriptedPause:
+        case LevelObjectKind::PhotoSpot:
+        case LevelObjectKind::ObjectiveMarker:
+        case LevelObjectKind::ObjectiveTarget:
         case LevelObjectKind::FinishStop:
         case LevelObjectKind::ParkingZone:
         case LevelObjectKind::FuelStation:
