@@ -41,7 +41,8 @@ void HazardChecks::Check(JsonFields& fields, const LevelDefinition& level) {
             }
         }
         if (!hazard.lookAt.empty() && hazard.lookAt != "player" && !Named(level, hazard.lookAt)) {
-            fields.Fail(fmt::format("objects[{}].lookAt", i), NoSuchObject(hazard.lookAt) + " (or \"player\")");
+            fields.Fail(fmt::format("objects[{}].lookAt", i),
+                        NoSuchObject(hazard.lookAt) + " (or \"player\")");
             return;
         }
         if (hazard.startsObjectives) ++objectiveStarters;
@@ -50,15 +51,17 @@ void HazardChecks::Check(JsonFields& fields, const LevelDefinition& level) {
         const std::vector<ObjectiveDefinition::Object>& objects = level.objectives[i].objects;
         for (size_t j = 0; j < objects.size(); ++j) {
             if (!Named(level, objects[j].name)) {
-                fields.Fail(fmt::format("objectives[{}].objects[{}].name", i, j), NoSuchObject(objects[j].name));
+                fields.Fail(fmt::format("objectives[{}].objects[{}].name", i, j),
+                            NoSuchObject(objects[j].name));
                 return;
             }
         }
     }
     if (!level.objectives.empty() && objectiveStarters != 1) {
-        fields.Fail("objectives", fmt::format("expected one cutscene with \"startsObjectives\" to start the list, "
-                                              "found {}",
-                                              objectiveStarters));
+        fields.Fail("objectives",
+                    fmt::format("expected one cutscene with \"startsObjectives\" to start the list, "
+                                "found {}",
+                                objectiveStarters));
         return;
     }
     if (level.objectives.empty() && objectiveStarters > 0)

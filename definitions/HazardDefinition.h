@@ -22,23 +22,23 @@ struct HazardDefinition {
     glm::vec3 barrierAt{0.0f, 0.0f, 14.0f};
 
     // Scripted pauses, intros: how long, and what is shown and hidden meanwhile.
-    float delay = 2.0f;              // seconds the pause (the intro's shot) lasts
-    bool resumeAfterDelay = true;    // a pause gives the controls back by itself
-    float hideAfter = 0.0f;          // intros: seconds to hiding `hide`
-    std::vector<std::string> show;   // names of the level's objects
+    float delay = 2.0f;             // seconds the pause (the intro's shot) lasts
+    bool resumeAfterDelay = true;   // a pause gives the controls back by itself
+    float hideAfter = 0.0f;         // intros: seconds to hiding `hide`
+    std::vector<std::string> show;  // names of the level's objects
     std::vector<std::string> hide;
 
     // Cutscenes, intros, photo spots and camera views.
     ShotDefinition shot;
-    std::vector<glm::vec3> path;     // cutscenes: the points the camera moves through
-    float speed = 4.0f;              // cutscenes: metres per second along the path
-    std::string lookAt;              // cutscenes: "player" or an object's name; empty looks ahead
-    bool zoom = false;               // cutscenes: narrows the view from 60 to 30 degrees
-    std::string objective;           // cutscenes: shown in the HUD's message box
-    bool fade = false;               // cutscenes: fade the screen after fadeDelay
+    std::vector<glm::vec3> path;  // cutscenes: the points the camera moves through
+    float speed = 4.0f;           // cutscenes: metres per second along the path
+    std::string lookAt;           // cutscenes: "player" or an object's name; empty looks ahead
+    bool zoom = false;            // cutscenes: narrows the view from 60 to 30 degrees
+    std::string objective;        // cutscenes: shown in the HUD's message box
+    bool fade = false;            // cutscenes: fade the screen after fadeDelay
     float fadeDelay = 2.0f;
-    bool startsObjectives = false;   // cutscenes: the dark moment starts the objective list
-    bool active = false;             // cutscenes: plays from the level's start
+    bool startsObjectives = false;  // cutscenes: the dark moment starts the objective list
+    bool active = false;            // cutscenes: plays from the level's start
 
     // Tow stages: where the bus is put to be hooked up.
     Pose hitch;

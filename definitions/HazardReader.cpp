@@ -80,7 +80,8 @@ void HazardReader::ReadPhotoSpot(JsonFields& fields, LevelObjectDefinition& obje
 
 void HazardReader::ReadTowStage(JsonFields& fields, LevelObjectDefinition& object) {
     fields.Object("hitch", [&](JsonFields& hitch) {
-        object.hazard.hitch.position = hitch.Vec3("position", object.hazard.hitch.position, ContentRanges::kPosition);
+        object.hazard.hitch.position =
+            hitch.Vec3("position", object.hazard.hitch.position, ContentRanges::kPosition);
         object.hazard.hitch.yaw = hitch.Number("yaw", object.hazard.hitch.yaw, ContentRanges::kYaw);
     });
 }

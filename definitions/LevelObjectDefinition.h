@@ -14,21 +14,21 @@ namespace trailbus {
 // What a level object is; each kind has one entry in LevelObjectKinds (its name in the files, its
 // trigger tag, its own fields) and one builder in LevelObjectFactory.
 enum class LevelObjectKind {
-    StartPoint,   // a marker where the bus starts; no collider
-    Finish,       // trigger "Finish"
-    FallZone,     // trigger "Failed"
-    Coin,         // trigger "coin"
-    Cone,         // solid obstacle tagged "cone"
-    Mud,          // trigger "Mud"
-    Water,        // trigger "water"
-    Tunnel,       // walls and a roof, with a "Tunnel" trigger at each end
-    Boost,        // trigger "Boost"
-    Terrain,      // solid ground: a box, a ramp or a heightfield
-    PickUpStop,   // a bus stop whose passengers board; placed by an InstiateObject
-    DropOffStop,  // the stop whose passengers leave, the checkpoint chain's final point
-    FinishStop,   // the last stop of a route, without passengers
-    ParkingZone,  // a guarded bay with painted lines, a gate and two guards
-    FuelStation,  // a pump bay with its attendant
+    StartPoint,        // a marker where the bus starts; no collider
+    Finish,            // trigger "Finish"
+    FallZone,          // trigger "Failed"
+    Coin,              // trigger "coin"
+    Cone,              // solid obstacle tagged "cone"
+    Mud,               // trigger "Mud"
+    Water,             // trigger "water"
+    Tunnel,            // walls and a roof, with a "Tunnel" trigger at each end
+    Boost,             // trigger "Boost"
+    Terrain,           // solid ground: a box, a ramp or a heightfield
+    PickUpStop,        // a bus stop whose passengers board; placed by an InstiateObject
+    DropOffStop,       // the stop whose passengers leave, the checkpoint chain's final point
+    FinishStop,        // the last stop of a route, without passengers
+    ParkingZone,       // a guarded bay with painted lines, a gate and two guards
+    FuelStation,       // a pump bay with its attendant
     LandslideWarning,  // a volume that warns of landslides ahead
     FallingRocks,      // a volume that brings rocks down onto the road
     Gate,              // a volume before a barrier that lifts for the bus

@@ -1,8 +1,8 @@
 #include "definitions/LevelObjectKinds.h"
 
 #include "definitions/ContentRanges.h"
-#include "definitions/JsonFields.h"
 #include "definitions/HazardReader.h"
+#include "definitions/JsonFields.h"
 #include "definitions/StageReader.h"
 #include "engine/core/Assert.h"
 
@@ -64,13 +64,24 @@ constexpr std::array<LevelObjectKindInfo, 26> kKinds{{
     {"parking_zone", LevelObjectKind::ParkingZone, "", kBay, &StageReader::ReadParkingZone},
     {"fuel_station", LevelObjectKind::FuelStation, "", kBay, &StageReader::ReadFuelStation},
     {"landslide_warning", LevelObjectKind::LandslideWarning, "", {24.0f, 6.0f, 4.0f}, nullptr},
-    {"falling_rocks", LevelObjectKind::FallingRocks, "", {24.0f, 6.0f, 4.0f}, &HazardReader::ReadFallingRocks},
+    {"falling_rocks",
+     LevelObjectKind::FallingRocks,
+     "",
+     {24.0f, 6.0f, 4.0f},
+     &HazardReader::ReadFallingRocks},
     {"gate", LevelObjectKind::Gate, "", {12.0f, 5.0f, 4.0f}, &HazardReader::ReadGate},
-    {"scripted_pause", LevelObjectKind::ScriptedPause, "", {24.0f, 6.0f, 4.0f}, &HazardReader::ReadScriptedPause},
+    {"scripted_pause",
+     LevelObjectKind::ScriptedPause,
+     "",
+     {24.0f, 6.0f, 4.0f},
+     &HazardReader::ReadScriptedPause},
     {"cutscene", LevelObjectKind::Cutscene, "", {1.0f, 1.0f, 1.0f}, &HazardReader::ReadCutscene},
     {"photo_spot", LevelObjectKind::PhotoSpot, "", {12.0f, 5.0f, 4.0f}, &HazardReader::ReadPhotoSpot},
     {"tow_stage", LevelObjectKind::TowStage, "Tow", {8.0f, 4.0f, 4.0f}, &HazardReader::ReadTowStage},
-    {"objective_marker", LevelObjectKind::ObjectiveMarker, "", {8.0f, 5.0f, 4.0f},
+    {"objective_marker",
+     LevelObjectKind::ObjectiveMarker,
+     "",
+     {8.0f, 5.0f, 4.0f},
      &HazardReader::ReadObjectiveMarker},
     {"target", LevelObjectKind::ObjectiveTarget, "", {2.0f, 3.0f, 2.0f}, nullptr},
     {"camera_view", LevelObjectKind::CameraView, "", {1.0f, 1.0f, 1.0f}, &HazardReader::ReadCameraView},

@@ -110,7 +110,6 @@ void GamePlayScene::DressForTheStages(engine::World& world, engine::GameObject& 
         BusStageParts::WindowPassengers(world, *parts->SittingPropConstructionWorker, definition,
                                         {PassengerTemplates::LookOf(content.constructionWorker)});
     }
-    return *chosen;
 }
 
 }  // namespace trailbus

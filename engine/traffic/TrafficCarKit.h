@@ -14,8 +14,8 @@ struct TrafficCarKit {
     static constexpr glm::vec3 kBodySize{1.8f, 1.3f, 4.4f};  // metres: the collider over the wheels
     static constexpr float kMass = 1300.0f;
     static constexpr float kWheelRadius = 0.33f;
-    static constexpr float kTrack = 1.55f;      // metres between left and right wheels
-    static constexpr float kWheelBase = 2.7f;   // metres between front and rear axles
+    static constexpr float kTrack = 1.55f;       // metres between left and right wheels
+    static constexpr float kWheelBase = 2.7f;    // metres between front and rear axles
     static constexpr float kMountHeight = 0.6f;  // metres above the origin
 
     // Adds the body, its collider, the controller with its wheels and the TrafficCar to `car`.

@@ -90,8 +90,8 @@ float TrafficLane::DistanceAlong(const glm::vec3& position, float near, float wi
         const glm::vec3 span = segment.to - segment.from;
         const float t =
             segment.length > 0.0f
-                ? std::clamp(glm::dot(position - segment.from, span) / (segment.length * segment.length), 0.0f,
-                             1.0f)
+                ? std::clamp(glm::dot(position - segment.from, span) / (segment.length * segment.length),
+                             0.0f, 1.0f)
                 : 0.0f;
         const float distance = glm::distance(position, segment.from + span * t);
         if (distance < best) {

@@ -77,8 +77,8 @@ bool TrafficSpawner::TrySpawn() {
         if (distance < nearestSpawn || distance > farthestSpawn || !RoomAt(point)) continue;
 
         const GameObject& original = *templates[nextTemplate_++ % templates.size()];
-        GameObject& car = ObjectTemplate::Instantiate(original, point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                                      parent.Get());
+        GameObject& car =
+            ObjectTemplate::Instantiate(original, point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent.Get());
         if (auto* driver = car.GetComponent<TrafficCar>()) driver->PlaceOn(lane, along);
         cars_.push_back(car);
         return true;

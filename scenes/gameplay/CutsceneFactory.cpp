@@ -27,8 +27,8 @@ glm::quat Look(float yaw, float pitch) {
 
 }  // namespace
 
-engine::GameObject& CutsceneFactory::ShotCamera(engine::World& world, engine::GameObject& parent, const char* name,
-                                                const ShotDefinition& shot) {
+engine::GameObject& CutsceneFactory::ShotCamera(engine::World& world, engine::GameObject& parent,
+                                                const char* name, const ShotDefinition& shot) {
     engine::GameObject& view = world.CreateObject(name, &parent);
     view.transform.SetLocalPosition(shot.position);
     view.transform.SetLocalRotation(Look(shot.yaw, shot.pitch));
@@ -105,7 +105,8 @@ engine::GameObject& CutsceneFactory::PhotoSpot(engine::World& world, engine::Gam
                                                const LevelObjectDefinition& object) {
     engine::GameObject& node = world.CreateObject(object.name, &level);
     node.transform.SetLocalPosition(object.pose.position);
-    node.transform.SetLocalRotation(glm::angleAxis(glm::radians(object.pose.yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+    node.transform.SetLocalRotation(
+        glm::angleAxis(glm::radians(object.pose.yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
     auto& box = node.AddComponent<engine::BoxCollider>();
     box.size = object.size;
     box.isTrigger = true;

@@ -54,7 +54,8 @@ glm::quat Yaw(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
-engine::GameObject& Volume(engine::World& world, engine::GameObject& level, const LevelObjectDefinition& object) {
+engine::GameObject& Volume(engine::World& world, engine::GameObject& level,
+                           const LevelObjectDefinition& object) {
     engine::GameObject& node = world.CreateObject(object.name, &level);
     node.transform.SetLocalPosition(object.pose.position);
     node.transform.SetLocalRotation(Yaw(object.pose.yaw));
@@ -76,7 +77,8 @@ engine::GameObject& Part(engine::World& world, engine::GameObject& parent, const
 void RoadSign(engine::World& world, engine::GameObject& node, glm::vec3 size, glm::vec4 color) {
     engine::GameObject& sign = Part(world, node, "Sign", {size.x * 0.5f - 1.0f, -size.y * 0.5f, 0.0f});
     AddMeshRenderer(sign, MeshShape::Box, {0.14f, 2.4f, 0.14f}, kPostGrey, MaterialKind::Flat, {0, 1.2f, 0});
-    AddMeshRenderer(Part(world, sign, "Panel", {0.0f, 2.6f, -0.1f}), MeshShape::Box, {1.2f, 1.0f, 0.08f}, color);
+    AddMeshRenderer(Part(world, sign, "Panel", {0.0f, 2.6f, -0.1f}), MeshShape::Box, {1.2f, 1.0f, 0.08f},
+                    color);
 }
 
 // A glowing arrow above a volume of `size`, hidden by the volume's part once the bus is in.
@@ -134,7 +136,8 @@ engine::GameObject& HazardFactory::Gate(engine::World& world, engine::GameObject
 
     const float width = object.size.x;
     const float ground = -object.size.y * 0.5f;
-    engine::GameObject& barrier = Part(world, node, "Barrier", object.hazard.barrierAt + glm::vec3(0, ground, 0));
+    engine::GameObject& barrier =
+        Part(world, node, "Barrier", object.hazard.barrierAt + glm::vec3(0, ground, 0));
     for (const float side : {-1.0f, 1.0f}) {
         engine::GameObject& post = Part(world, barrier, side < 0 ? "LeftPost" : "RightPost",
                                         {side * (width * 0.5f + 0.3f), 0.75f, 0.0f});
@@ -175,9 +178,10 @@ engine::GameObject& HazardFactory::TowStage(engine::World& world, engine::GameOb
     auto& tow = node.AddComponent<manageTow>();
 
     // The bus is put here standing on its wheels, and the trolley stands at the same height.
-    engine::GameObject& hitch = Part(world, node, "TowHitch",
-                                     object.hazard.hitch.position +
-                                         glm::vec3(0.0f, StageLooks::kBusRestHeight - object.size.y * 0.5f, 0.0f));
+    engine::GameObject& hitch =
+        Part(world, node, "TowHitch",
+             object.hazard.hitch.position +
+                 glm::vec3(0.0f, StageLooks::kBusRestHeight - object.size.y * 0.5f, 0.0f));
     hitch.transform.SetLocalRotation(Yaw(object.hazard.hitch.yaw));
     tow.playerPosition = hitch;
     engine::GameObject& trolley = Trolley(world, hitch, object);
@@ -197,8 +201,8 @@ engine::GameObject& HazardFactory::Trolley(engine::World& world, engine::GameObj
                                            const LevelObjectDefinition& object) {
     // Its tow bar's eye, ahead of the deck, meets the hitch behind the bus standing at `hitch`.
     const glm::vec3 eye{0.0f, manageTow::kHitch.y, kTrolleyDeck.z * 0.5f + kTowBar};
-    engine::GameObject& trolley =
-        Part(world, hitch, object.name + "Trolley", glm::vec3(0.0f, 0.0f, manageTow::kHitch.z) - glm::vec3(0, 0, eye.z));
+    engine::GameObject& trolley = Part(world, hitch, object.name + "Trolley",
+                                       glm::vec3(0.0f, 0.0f, manageTow::kHitch.z) - glm::vec3(0, 0, eye.z));
     trolley.AddComponent<TrolleyTrigger>();
     auto& body = trolley.AddComponent<engine::RigidBody>();
     body.mass = kTrolleyMass;
@@ -208,7 +212,8 @@ engine::GameObject& HazardFactory::Trolley(engine::World& world, engine::GameObj
     deck.size = kTrolleyDeck;
     deck.center = {0.0f, 0.95f, 0.0f};
     AddMeshRenderer(trolley, MeshShape::Box, kTrolleyDeck, kTrolleyBlue, MaterialKind::Flat, deck.center);
-    engine::GameObject& bar = Part(world, trolley, "TowBar", {0.0f, eye.y, kTrolleyDeck.z * 0.5f + kTowBar * 0.5f});
+    engine::GameObject& bar =
+        Part(world, trolley, "TowBar", {0.0f, eye.y, kTrolleyDeck.z * 0.5f + kTowBar * 0.5f});
     AddMeshRenderer(bar, MeshShape::Box, {0.12f, 0.12f, kTowBar}, kPostGrey);
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& crate =
@@ -230,7 +235,8 @@ engine::GameObject& HazardFactory::Trolley(engine::World& world, engine::GameObj
             wheel.radius = kTrolleyWheelRadius;
             wheel.suspensionRestLength = 0.3f;
             // The kit poses an empty holder; the trolley's own rotation turns the model from it.
-            engine::GameObject& holder = Part(world, trolley, fmt::format("WheelCollider{}", index), wheel.position);
+            engine::GameObject& holder =
+                Part(world, trolley, fmt::format("WheelCollider{}", index), wheel.position);
             wheel.visual = holder;
             wheels.wheels.push_back(wheel);
             engine::GameObject& model =

@@ -26,10 +26,12 @@ constexpr glm::vec4 kFlagRed{0.95f, 0.15f, 0.1f, 1.0f};
 constexpr glm::vec4 kPole{0.85f, 0.85f, 0.85f, 1.0f};
 constexpr int kHighestTrackedLevel = 20;
 
-engine::GameObject& Volume(engine::World& world, engine::GameObject& level, const LevelObjectDefinition& object) {
+engine::GameObject& Volume(engine::World& world, engine::GameObject& level,
+                           const LevelObjectDefinition& object) {
     engine::GameObject& node = world.CreateObject(object.name, &level);
     node.transform.SetLocalPosition(object.pose.position);
-    node.transform.SetLocalRotation(glm::angleAxis(glm::radians(object.pose.yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+    node.transform.SetLocalRotation(
+        glm::angleAxis(glm::radians(object.pose.yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
     auto& box = node.AddComponent<engine::BoxCollider>();
     box.size = object.size;
     box.isTrigger = true;
@@ -95,8 +97,8 @@ engine::GameObject& ObjectiveFactory::Target(engine::World& world, engine::GameO
     return node;
 }
 
-void ObjectiveFactory::BuildHandler(engine::World& world, engine::GameObject& group, const LevelDefinition& level,
-                                    size_t tableIndex) {
+void ObjectiveFactory::BuildHandler(engine::World& world, engine::GameObject& group,
+                                    const LevelDefinition& level, size_t tableIndex) {
     if (level.objectives.empty()) return;
     Level list;
     list.levelType = static_cast<LevelType>(level.levelType);

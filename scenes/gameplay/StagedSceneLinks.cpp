@@ -14,7 +14,8 @@ namespace trailbus {
 
 namespace {
 
-std::vector<engine::Ref<engine::GameObject>> Found(engine::GameObject& group, const std::vector<std::string>& names) {
+std::vector<engine::Ref<engine::GameObject>> Found(engine::GameObject& group,
+                                                   const std::vector<std::string>& names) {
     std::vector<engine::Ref<engine::GameObject>> found;
     for (const std::string& name : names) {
         if (engine::GameObject* object = group.Find(name)) found.emplace_back(object);
@@ -60,7 +61,8 @@ void StagedSceneLinks::Link(engine::GameObject& group, const LevelDefinition& le
     }
 }
 
-void StagedSceneLinks::LinkPause(engine::GameObject& node, engine::GameObject& group, const HazardDefinition& pause) {
+void StagedSceneLinks::LinkPause(engine::GameObject& node, engine::GameObject& group,
+                                 const HazardDefinition& pause) {
     auto* trigger = node.GetComponent<TriggerDetection>();
     if (!trigger) return;
     const auto shown = Found(group, pause.show);
@@ -82,7 +84,8 @@ void StagedSceneLinks::LinkPause(engine::GameObject& node, engine::GameObject& g
     });
 }
 
-void StagedSceneLinks::LinkIntro(engine::GameObject& node, engine::GameObject& group, const HazardDefinition& intro) {
+void StagedSceneLinks::LinkIntro(engine::GameObject& node, engine::GameObject& group,
+                                 const HazardDefinition& intro) {
     auto* shot = node.GetComponent<LevelIntro>();
     if (!shot) return;
     shot->ToEnable = Found(group, intro.show);

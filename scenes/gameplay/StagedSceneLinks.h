@@ -15,7 +15,8 @@ class CheckpointController;
 // photo spot reports.
 class StagedSceneLinks {
 public:
-    static void Link(engine::GameObject& group, const LevelDefinition& level, const CheckpointController* chain);
+    static void Link(engine::GameObject& group, const LevelDefinition& level,
+                     const CheckpointController* chain);
 
 private:
     static void LinkPause(engine::GameObject& node, engine::GameObject& group, const HazardDefinition& pause);
