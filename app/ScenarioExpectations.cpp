@@ -169,6 +169,9 @@ std::optional<Mismatch> ScenarioExpectations::Check(const ScenarioCommand& comma
             return CheckActive(world, args[0].text, true);
         case Kind::ExpectInactive:
             return CheckActive(world, args[0].text, false);
+        case Kind::ExpectGone:
+            if (!FindScenarioObject(world, args[0].text)) return std::nullopt;
+            return Mismatch{"no such object", "it is still in the scene"};
         case Kind::ExpectText:
             return CheckText(world, args[0].text, args[1]);
         case Kind::ExpectPref:

@@ -139,6 +139,7 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
             break;
         case Kind::ExpectActive:
         case Kind::ExpectInactive:
+        case Kind::ExpectGone:
         case Kind::ExpectText:
         case Kind::ExpectPref:
         case Kind::ExpectNoPref:

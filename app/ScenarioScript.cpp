@@ -49,6 +49,7 @@ constexpr Form kForms[] = {
     {"app resume", Kind::AppResume, ""},
     {"expect active", Kind::ExpectActive, "NAME"},
     {"expect inactive", Kind::ExpectInactive, "NAME"},
+    {"expect gone", Kind::ExpectGone, "NAME"},
     {"expect text", Kind::ExpectText, "NAME TEXT"},
     {"expect pref", Kind::ExpectPref, "KEY VALUE"},
     {"expect no-pref", Kind::ExpectNoPref, "KEY"},

@@ -28,6 +28,7 @@ enum class ScenarioCommandKind {
     AppResume,
     ExpectActive,
     ExpectInactive,
+    ExpectGone,
     ExpectText,
     ExpectPref,
     ExpectNoPref,

@@ -13,17 +13,22 @@
 #include "game/level/LandSlidingWarning.h"
 #include "game/level/MakeTrolleyChild.h"
 #include "game/level/ShowCameraAtBack.h"
+#include "game/level/StageBus.h"
 #include "game/level/TriggerDetection.h"
 #include "game/level/TriggerRock.h"
 #include "game/level/TrolleyRotation.h"
 #include "game/level/TrolleyTrigger.h"
 #include "game/level/manageTow.h"
+#include "game/ui/FadingUI.h"
+#include "game/ui/UIManagerObject.h"
 #include "game/vehicle/EnableEffect.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/StageLooks.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
+
+#include <memory>
 
 namespace trailbus {
 
@@ -87,6 +92,23 @@ engine::GameObject& Marker(engine::World& world, engine::GameObject& node, glm::
     arrow.transform.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
     AddMeshRenderer(arrow, MeshShape::Arrow, {1.5f, 0.5f, 2.0f}, kMarkerGreen, MaterialKind::Glow);
     return arrow;
+}
+
+// Hooked up under the dark screen, the bus is handed back as the fade clears: the controls return
+// (it moves off at the next throttle) and it takes back the collider it gave up at the stage, so
+// that it still meets the finish and what stands in its way.
+void DriveOnOnceTheScreenClears() {
+    UIManagerObject* ui = UIManagerObject::instance;
+    engine::GameObject* fader = ui ? ui->fadingObj.Get() : nullptr;
+    auto* fading = fader ? fader->GetComponent<FadingUI>() : nullptr;
+    if (!fading) return;
+    fading->EndListener([pending = std::make_shared<bool>(true)] {
+        if (!*pending) return;  // a later fade of the same fader is not the tow's
+        *pending = false;
+        if (UIManagerObject* hud = UIManagerObject::instance) hud->ShowGamePlay();
+        engine::GameObject* bus = StageBus::Active();
+        if (auto* shell = bus ? bus->GetComponent<engine::Collider>() : nullptr) shell->SetEnabled(true);
+    });
 }
 
 }  // namespace
@@ -194,6 +216,7 @@ engine::GameObject& HazardFactory::TowStage(engine::World& world, engine::GameOb
     tow.startEvent.AddListener([look = engine::Ref<engine::GameObject>(lookBack)] {
         if (look) look->SetActive(true);
     });
+    tow.startEvent.AddListener(&DriveOnOnceTheScreenClears);
     return node;
 }
 
