@@ -137,6 +137,9 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::AppResume:
             world_.SetApplicationPaused(false);
             break;
+        case Kind::TimeScale:
+            world_.time().SetTimeScale(static_cast<float>(args[0].floatValue));
+            break;
         case Kind::ExpectActive:
         case Kind::ExpectInactive:
         case Kind::ExpectGone:
@@ -213,11 +216,14 @@ std::optional<std::string> ScenarioRunner::LoadScene(int buildIndex) {
 }
 
 std::optional<std::string> ScenarioRunner::Click(const std::string& name) {
-    if (name.starts_with("tag:")) {
+    // A tag or a path names one object; a plain name any button of that name or label.
+    if (name.starts_with("tag:") || name.find('/') != std::string::npos) {
         engine::GameObject* object = FindScenarioObject(world_, name);
         engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
         if (button && IsClickable(*object, *button) && button->Press()) return std::nullopt;
-        return fmt::format("no active, interactable button has the tag '{}'", name.substr(4));
+        if (name.starts_with("tag:"))
+            return fmt::format("no active, interactable button has the tag '{}'", name.substr(4));
+        return fmt::format("no active, interactable button at '{}'", name);
     }
     for (engine::GameObject* object : AllObjects(world_)) {
         engine::Button* button = object->GetComponent<engine::Button>();

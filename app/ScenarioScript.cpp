@@ -47,6 +47,7 @@ constexpr Form kForms[] = {
     {"place", Kind::Place, "NAME X Y Z [YAW]"},
     {"app pause", Kind::AppPause, ""},
     {"app resume", Kind::AppResume, ""},
+    {"timescale", Kind::TimeScale, "SCALE"},
     {"expect active", Kind::ExpectActive, "NAME"},
     {"expect inactive", Kind::ExpectInactive, "NAME"},
     {"expect gone", Kind::ExpectGone, "NAME"},

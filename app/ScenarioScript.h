@@ -26,6 +26,7 @@ enum class ScenarioCommandKind {
     Place,
     AppPause,
     AppResume,
+    TimeScale,
     ExpectActive,
     ExpectInactive,
     ExpectGone,

@@ -8,6 +8,9 @@
 #include "game/menu/ManageMainMenu.h"
 #include "game/state/RewardedAdPanel.h"
 #include "scenes/crosspromo/CrossPromoPanels.h"
+#include "scenes/menu/AchievementsBuilder.h"
+#include "scenes/menu/CoinStoreBuilder.h"
+#include "scenes/menu/DailyRewardBuilder.h"
 #include "scenes/menu/GarageScreenBuilder.h"
 #include "scenes/menu/GarageSetBuilder.h"
 #include "scenes/menu/LevelListBuilder.h"
@@ -15,6 +18,7 @@
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ModeScreenBuilder.h"
 #include "scenes/menu/SoundManagerFactory.h"
+#include "scenes/ui/CongratulationsBuilder.h"
 #include "scenes/ui/UiFactory.h"
 
 namespace trailbus {
@@ -57,11 +61,16 @@ void MenuScene::Build(engine::World& world, const GameContent& content) {
 
     CrossPromoPanels::BuildMenuPanels(world, content.build.crossPromotion, menu);
 
-    // Over the panels: the dialogs, then the loading screen over everything.
+    // Over the panels: the dialogs, then the loading screen over everything, and the coin pop-up on
+    // a canvas of its own above all.
+    AchievementsBuilder(widgets).Build(*menu.MainMenuPanel, canvas);
+    DailyRewardBuilder(widgets, manager).Build(*menu.MainMenuPanel, canvas);
+    CoinStoreBuilder(widgets).Build(*menu.MainMenuPanel, canvas);
     mainMenu.BuildSettings(canvas);
     mainMenu.BuildExitDialog(canvas);
     mainMenu.BuildPrivacyDialog(canvas, content.build.links);
     garageScreen.BuildOverlays(canvas);
+    CongratulationsBuilder(world, factory).Build();
 }
 
 }  // namespace trailbus

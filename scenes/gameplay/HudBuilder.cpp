@@ -20,6 +20,7 @@
 #include "scenes/gameplay/DashboardBuilder.h"
 #include "scenes/gameplay/HudPanels.h"
 #include "scenes/gameplay/MusicTrayBuilder.h"
+#include "scenes/gameplay/RatingPanelBuilder.h"
 #include "scenes/ui/ButtonBinding.h"
 
 #include <string>
@@ -68,6 +69,7 @@ void HudBuilder::Build() {
     // Over the level and the driving layer, under every panel.
     BuildOverlays(canvas);
     HudPanels(world_, ui_, widgets_, *adverts_).Build(canvas);
+    RatingPanelBuilder::Build(widgets_, canvas, *ui_.levelCompleteMenu);
 }
 
 engine::GameObject& HudBuilder::HiddenButton(const char* name, engine::GameObject& parent,

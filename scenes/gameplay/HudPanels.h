@@ -13,7 +13,7 @@ class UIManagerObject;
 
 // Makes the HUD's panels, all hidden: objective, pause, level complete (with its bookkeeping and
 // reward counter), level fail, continue, time-up, the loading overlay, and the congratulations
-// pop-up on a canvas of its own. Each panel's buttons sit in a row that centres the shown ones
+// pop-up. Each panel's buttons sit in a row that centres the shown ones
 // inside the panel. Buttons call the HUD's operations, labelled with their names; advert buttons
 // ask `adverts` for a rewarded advert of their reward type.
 class HudPanels {
@@ -30,7 +30,6 @@ private:
     void BuildFail(engine::GameObject& canvas);
     void BuildTimeUp(engine::GameObject& canvas);
     void BuildLoading(engine::GameObject& canvas);
-    void BuildCongratulations();
 
     engine::World& world_;
     UIManagerObject& ui_;

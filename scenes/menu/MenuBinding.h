@@ -25,4 +25,14 @@ inline void ClickFirst(engine::Button& button) {
     button.onClick.AddListener(&ManageMainMenu::ButtonSFX, "ButtonSFX");
 }
 
+// A click that plays the click sound and shows (or hides) `target`, a dialog of the menu.
+inline void BindShow(engine::Button& button, engine::GameObject& target, bool shown) {
+    ClickFirst(button);
+    button.onClick.AddListener(
+        [ref = engine::Ref<engine::GameObject>(target), shown] {
+            if (engine::GameObject* live = ref.Get()) live->SetActive(shown);
+        },
+        shown ? "Show" : "Hide");
+}
+
 }  // namespace trailbus

@@ -175,8 +175,9 @@ TEST_F(ScenarioRunnerTest, ClicksReachAButtonByItsNameItsOperationOrItsTag) {
         expect text Status "Clicked 1"
         click StartGame
         click tag:MenuButton
-        expect text Status "Clicked 3"
-        expect pref Clicks 3
+        click Canvas/PlayButton
+        expect text Status "Clicked 4"
+        expect pref Clicks 4
     )"));
 }
 
@@ -187,6 +188,8 @@ TEST_F(ScenarioRunnerTest, AClickThatAPlayerCouldNotMakeIsAScriptError) {
         {"click ClosePanel", "no active, interactable button is named 'ClosePanel' or bound to it"},
         {"click Status", "no active, interactable button is named 'Status' or bound to it"},
         {"click tag:Respawn", "no active, interactable button has the tag 'Respawn'"},
+        {"click Canvas/LockedButton", "no active, interactable button at 'Canvas/LockedButton'"},
+        {"click Canvas/Status", "no active, interactable button at 'Canvas/Status'"},
     };
     for (const auto& [line, error] : cases) {
         ScenarioOutcome outcome = Play("scene TestScene\n" + line + "\nprefs set After 1\n");

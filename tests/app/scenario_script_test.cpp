@@ -96,6 +96,7 @@ TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
         {"place Player 1 2.5 -3", Kind::Place, {"Player", "1", "2.5", "-3"}},
         {"place Player 1 2 3 90", Kind::Place, {"Player", "1", "2", "3", "90"}},
         {"app pause", Kind::AppPause, {}},
+        {"timescale 0.5", Kind::TimeScale, {"0.5"}},
         {"app resume", Kind::AppResume, {}},
         {"expect active Panel", Kind::ExpectActive, {"Panel"}},
         {"expect inactive Panel", Kind::ExpectInactive, {"Panel"}},
