@@ -63,7 +63,7 @@ void MenuScene::Build(engine::World& world, const GameContent& content) {
 
     // Over the panels: the dialogs, then the loading screen over everything, and the coin pop-up on
     // a canvas of its own above all.
-    AchievementsBuilder(widgets).Build(*menu.MainMenuPanel, canvas);
+    AchievementsBuilder(widgets, menu).Build(*menu.MainMenuPanel, canvas);
     DailyRewardBuilder(widgets, manager).Build(*menu.MainMenuPanel, canvas);
     CoinStoreBuilder(widgets).Build(*menu.MainMenuPanel, canvas);
     mainMenu.BuildSettings(canvas);

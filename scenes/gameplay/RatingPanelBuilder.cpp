@@ -30,7 +30,7 @@ void RatingPanelBuilder::Build(UiFactory& widgets, engine::GameObject& canvas,
     engine::GameObject& shade =
         widgets.Panel("RateUsPanel", canvas, UiLayout::Fill(), {0.0f, 0.0f, 0.0f, 0.6f});
     engine::GameObject& card = widgets.Panel(
-        "Card", shade, UiLayout::At(kCentre, {0.0f, 0.0f}, {720.0f, 440.0f}), {0.08f, 0.11f, 0.18f, 0.96f});
+        "Card", shade, UiLayout::At(kCentre, {0.0f, 0.0f}, {720.0f, 440.0f}), {0.08f, 0.11f, 0.18f, 1.0f});
     widgets
         .Label("Title", card, UiLayout::At({0.5f, 0.0f}, {0.0f, 28.0f}, {680.0f, 60.0f}),
                "ENJOYING TRAILBUS?", 44.0f)
@@ -45,6 +45,7 @@ void RatingPanelBuilder::Build(UiFactory& widgets, engine::GameObject& canvas,
         engine::Image& unlit =
             widgets.Picture(fmt::format("Star{}", i + 1), card, UiLayout::At(kCentre, {x, 10.0f}, kStarSize),
                             "star", kUnlitStar);
+        unlit.raycastTarget = true;
         auto& button = unlit.gameObject().AddComponent<engine::Button>();
         button.targetGraphic = unlit;
         const float fill = static_cast<float>(i + 1) / RateUsHandler::kStars;
@@ -58,9 +59,9 @@ void RatingPanelBuilder::Build(UiFactory& widgets, engine::GameObject& canvas,
         lit.gameObject().SetActive(false);
         handler.AllStars[static_cast<size_t>(i)] = lit.gameObject();
     }
-    // The hint points at the fifth star.
+    // The hint points at the row of stars from its left.
     engine::Image& hand = widgets.Picture(
-        "Hand", card, UiLayout::At(kCentre, {2.0f * kStarStep, 96.0f}, {56.0f, 56.0f}), "arrow", kLitStar);
+        "Hand", card, UiLayout::At(kCentre, {-2.75f * kStarStep, 10.0f}, {56.0f, 56.0f}), "arrow", kLitStar);
     hand.raycastTarget = false;
     handler.Hand = hand.gameObject();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/Achivements.h"
+#include "game/menu/ManageMainMenu.h"
 #include "scenes/menu/MenuBinding.h"
 #include "scenes/menu/MenuLook.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -50,11 +51,11 @@ void AchievementsBuilder::Build(engine::GameObject& mainMenu, engine::GameObject
     engine::GameObject& dialog =
         widgets_.Dialog("AchievementsPanel", canvas, "ACHIEVEMENTS", {900.0f, 640.0f});
     engine::GameObject& card = MenuWidgets::CardOf(dialog);
-    engine::Text& coins = widgets.Label(
-        "TotalAmounts", card, UiLayout::At({1.0f, 0.0f}, {-30.0f, 34.0f}, {220.0f, 44.0f}), "0", 32.0f);
-    coins.alignment = engine::TextAlignment::MiddleRight;
-    coins.color = MenuLook::kSunshine;
+    // The balance follows every coin change while the menu is loaded, as the other badges do.
+    engine::Text& coins = widgets_.CoinBadge(card);
+    coins.gameObject().name = "TotalAmounts";
     achievements.TotalAmounts = coins;
+    menu_.coinTexts.push_back(coins);
 
     for (int i = 0; i < Achivements::kCount; ++i) {
         const float y = 100.0f + kRowHeight * static_cast<float>(i);
@@ -68,11 +69,11 @@ void AchievementsBuilder::Build(engine::GameObject& mainMenu, engine::GameObject
             "Goal", row, UiLayout::At({0.0f, 0.5f}, {20.0f, 0.0f}, {480.0f, 44.0f}), kGoals[i], 26.0f);
         goal.alignment = engine::TextAlignment::MiddleLeft;
         engine::Text& pays =
-            widgets.Label("Coins", row, UiLayout::At({0.0f, 0.5f}, {500.0f, 0.0f}, {140.0f, 44.0f}),
+            widgets.Label("Coins", row, UiLayout::At({0.0f, 0.5f}, {440.0f, 0.0f}, {140.0f, 44.0f}),
                           std::to_string(Achivements::CoinsOf(i)), 28.0f);
         pays.alignment = engine::TextAlignment::MiddleRight;
         pays.color = MenuLook::kSunshine;
-        widgets.Picture("CoinIcon", row, UiLayout::At({0.0f, 0.5f}, {650.0f, 0.0f}, {36.0f, 36.0f}), "coin");
+        widgets.Picture("CoinIcon", row, UiLayout::At({0.0f, 0.5f}, {590.0f, 0.0f}, {36.0f, 36.0f}), "coin");
 
         const UiLayout action = UiLayout::At({1.0f, 0.5f}, {-12.0f, 0.0f}, {150.0f, 46.0f});
         engine::Button& claim = widgets_.Button("Claim", row, action, "CLAIM", MenuLook::kGo);

@@ -6,6 +6,7 @@ class GameObject;
 
 namespace trailbus {
 
+class ManageMainMenu;
 class MenuWidgets;
 
 // The achievements: a button on the main menu with the badge of achievements waiting to be claimed,
@@ -14,13 +15,14 @@ class MenuWidgets;
 // is shown.
 class AchievementsBuilder {
 public:
-    explicit AchievementsBuilder(MenuWidgets& widgets) : widgets_(widgets) {}
+    AchievementsBuilder(MenuWidgets& widgets, ManageMainMenu& menu) : widgets_(widgets), menu_(menu) {}
 
     // The button goes on `mainMenu`, the hidden dialog on `canvas`, over the panels.
     void Build(engine::GameObject& mainMenu, engine::GameObject& canvas);
 
 private:
     MenuWidgets& widgets_;
+    ManageMainMenu& menu_;
 };
 
 }  // namespace trailbus
