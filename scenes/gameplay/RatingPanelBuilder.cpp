@@ -21,6 +21,9 @@ constexpr glm::vec4 kUnlitStar{0.3f, 0.33f, 0.4f, 1.0f};
 constexpr glm::vec4 kLitStar{1.0f, 0.76f, 0.16f, 1.0f};
 constexpr glm::vec2 kStarSize{96.0f, 96.0f};
 constexpr float kStarStep = 112.0f;
+// The level complete panel's medium rectangle takes the bottom-left corner: the card stands clear
+// of it.
+constexpr float kMRecClearance = 40.0f;
 
 }  // namespace
 
@@ -29,8 +32,9 @@ void RatingPanelBuilder::Build(UiFactory& widgets, engine::GameObject& canvas,
     auto& opener = completePanel.AddComponent<RateUsManager>();
     engine::GameObject& shade =
         widgets.Panel("RateUsPanel", canvas, UiLayout::Fill(), {0.0f, 0.0f, 0.0f, 0.6f});
-    engine::GameObject& card = widgets.Panel(
-        "Card", shade, UiLayout::At(kCentre, {0.0f, 0.0f}, {720.0f, 440.0f}), {0.08f, 0.11f, 0.18f, 1.0f});
+    engine::GameObject& card =
+        widgets.Panel("Card", shade, UiLayout::At(kCentre, {kMRecClearance, 0.0f}, {720.0f, 440.0f}),
+                      {0.08f, 0.11f, 0.18f, 1.0f});
     widgets
         .Label("Title", card, UiLayout::At({0.5f, 0.0f}, {0.0f, 28.0f}, {680.0f, 60.0f}),
                "ENJOYING TRAILBUS?", 44.0f)
