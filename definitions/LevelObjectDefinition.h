@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definitions/HazardDefinition.h"
+#include "definitions/ObstacleModels.h"
 #include "definitions/Pose.h"
 #include "definitions/StageDefinition.h"
 
@@ -40,6 +41,7 @@ enum class LevelObjectKind {
     ObjectiveTarget,   // a volume that counts down a Kill objective, gone once driven through
     CameraView,        // a marker a tutorial puts the camera at
     Intro,             // an opening camera shot
+    Obstacle,  // a solid obstacle tagged "cone": a barrier, a wall, a rock, a tree or a parked vehicle
 };
 
 enum class TerrainShape { Box, Ramp, Heightfield };
@@ -56,6 +58,10 @@ struct LevelObjectDefinition {
     float pitch = 0.0f;  // ramp: tilt about its own x axis in degrees, positive climbs towards +z
     std::vector<std::vector<float>> heights;  // heightfield: rows along z, columns along x, metres
     std::string material;                     // surface name reported by hits
+
+    // Obstacles only.
+    ObstacleModel model = ObstacleModel::Barrier;
+    glm::vec3 color{1.0f};  // paint, RGB 0..1
 
     // Tunnel only: how deep each end's trigger is, metres.
     float triggerDepth = 2.0f;

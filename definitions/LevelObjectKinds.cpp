@@ -44,10 +44,22 @@ void ReadTunnel(JsonFields& fields, LevelObjectDefinition& object) {
     }
 }
 
+void ReadObstacle(JsonFields& fields, LevelObjectDefinition& object) {
+    const std::string name = fields.String("model", "barrier");
+    const ObstacleModelInfo* info = ObstacleModels::Find(name);
+    if (!info) {
+        fields.Fail("model", "expected one of " + ObstacleModels::Names() + ", not \"" + name + "\"");
+        return;
+    }
+    object.model = info->model;
+    if (!fields.Has("size")) object.size = info->defaultSize;
+    object.color = fields.Vec3("color", info->defaultColor, ContentRanges::kFraction);
+}
+
 // Stage bays fit the longest bus with a little room: parking means stopping within the lines.
 constexpr glm::vec3 kBay{4.2f, 4.0f, 15.0f};
 
-constexpr std::array<LevelObjectKindInfo, 26> kKinds{{
+constexpr std::array<LevelObjectKindInfo, 27> kKinds{{
     {"start_point", LevelObjectKind::StartPoint, "", {3.0f, 0.1f, 3.0f}, nullptr},
     {"finish", LevelObjectKind::Finish, "Finish", {8.0f, 4.0f, 4.0f}, nullptr},
     {"fall_zone", LevelObjectKind::FallZone, "Failed", {40.0f, 2.0f, 40.0f}, nullptr},
@@ -86,6 +98,7 @@ constexpr std::array<LevelObjectKindInfo, 26> kKinds{{
     {"target", LevelObjectKind::ObjectiveTarget, "", {2.0f, 3.0f, 2.0f}, nullptr},
     {"camera_view", LevelObjectKind::CameraView, "", {1.0f, 1.0f, 1.0f}, &HazardReader::ReadCameraView},
     {"intro", LevelObjectKind::Intro, "", {1.0f, 1.0f, 1.0f}, &HazardReader::ReadIntro},
+    {"obstacle", LevelObjectKind::Obstacle, "cone", {3.0f, 1.0f, 0.6f}, &ReadObstacle},
 }};
 
 }  // namespace

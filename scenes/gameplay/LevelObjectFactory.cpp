@@ -12,6 +12,7 @@
 #include "scenes/gameplay/HazardFactory.h"
 #include "scenes/gameplay/LevelObjectLooks.h"
 #include "scenes/gameplay/ObjectiveFactory.h"
+#include "scenes/gameplay/ObstacleLooks.h"
 #include "scenes/gameplay/ParkingZoneFactory.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -90,6 +91,14 @@ engine::GameObject& Cone(engine::World& world, engine::GameObject& level,
     return node;
 }
 
+// Built as a cone is, and drawn as its model.
+engine::GameObject& Obstacle(engine::World& world, engine::GameObject& level,
+                             const LevelObjectDefinition& object) {
+    engine::GameObject& node = Cone(world, level, object);
+    ObstacleLooks::Dress(world, node, object);
+    return node;
+}
+
 // Two walls and a roof along the tunnel's length, and at each end a trigger "Tunnel": the bus
 // enters one on the way in and the other on the way out, which lowers and raises its camera.
 engine::GameObject& Tunnel(engine::World& world, engine::GameObject& level,
@@ -162,7 +171,7 @@ struct KindBuilder {
     Builder build;
 };
 
-constexpr std::array<KindBuilder, 26> kBuilders{{
+constexpr std::array<KindBuilder, 27> kBuilders{{
     {LevelObjectKind::StartPoint, &Marker},
     {LevelObjectKind::Finish, &Finish},
     {LevelObjectKind::FallZone, &Trigger},
@@ -189,6 +198,7 @@ constexpr std::array<KindBuilder, 26> kBuilders{{
     {LevelObjectKind::ObjectiveTarget, &ObjectiveFactory::Target},
     {LevelObjectKind::CameraView, &CutsceneFactory::CameraView},
     {LevelObjectKind::Intro, &CutsceneFactory::Intro},
+    {LevelObjectKind::Obstacle, &Obstacle},
 }};
 
 }  // namespace

@@ -112,6 +112,8 @@ void LevelObjectLooks::Dress(engine::GameObject& node, const LevelObjectDefiniti
         case LevelObjectKind::CameraView:
         case LevelObjectKind::Intro:
             break;  // dressed by the hazard, cutscene and objective factories
+        case LevelObjectKind::Obstacle:
+            break;  // dressed by its builder, which adds the parts its model is made of
     }
 }
 

@@ -134,6 +134,23 @@ TEST(Content, DefaultsFillWhatALevelLeavesOut) {
     EXPECT_EQ(level.checkpoints[0].size, CheckpointDefinition{}.size);
 }
 
+TEST(Content, AnObstacleTakesItsModelsSizeUnlessGivenOne) {
+    json document = ValidLevels();
+    document["levels"][0]["objects"].push_back(
+        json::parse(R"({"kind": "obstacle", "model": "parked_bus", "position": [5, 1.6, 0]})"));
+    document["levels"][0]["objects"].push_back(json::parse(
+        R"({"kind": "obstacle", "model": "wall", "position": [9, 1, 0], "size": [30, 2, 0.5], "color": [1, 0, 0]})"));
+    const auto result = ContentLoader::ParseLevels(document.dump(), "levels.json");
+    ASSERT_TRUE(result.ok()) << result.error().Message();
+    const LevelObjectDefinition& bus = result.value().front().objects[5];
+    EXPECT_EQ(bus.model, ObstacleModel::ParkedBus);
+    EXPECT_EQ(bus.size, ObstacleModels::Of(ObstacleModel::ParkedBus).defaultSize);
+    EXPECT_EQ(bus.color, ObstacleModels::Of(ObstacleModel::ParkedBus).defaultColor);
+    const LevelObjectDefinition& wall = result.value().front().objects[6];
+    EXPECT_EQ(wall.size, glm::vec3(30, 2, 0.5));
+    EXPECT_EQ(wall.color, glm::vec3(1, 0, 0));
+}
+
 struct BrokenCase {
     const char* what;
     bool bus;             // patches the bus list instead of the level list
@@ -245,6 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "levels[0].objects[4].guardPauses[0].at", "a waypoint of the guard's round, 0 to 5"},
         BrokenCase{"final point of no object", false, "/levels/0/finalPoint", "\"Nowhere\"",
                    "levels[0].finalPoint", "no object of this level is named \"Nowhere\""},
+        BrokenCase{"unknown obstacle model", false, "/levels/0/objects/1",
+                   R"({"kind": "obstacle", "model": "piano", "position": [0, 0, 0]})",
+                   "levels[0].objects[1].model", "not \"piano\""},
+        BrokenCase{"obstacle field on a finish", false, "/levels/0/objects/1/model", "\"rock\"",
+                   "levels[0].objects[1].model", "unknown field"},
         BrokenCase{"stage field on a finish", false, "/levels/0/objects/1/checkpoint", "0",
                    "levels[0].objects[1].checkpoint", "unknown field"},
         BrokenCase{"negative radius", true, "/buses/0/wheels/0/radius", "-1", "buses[0].wheels[0].radius",

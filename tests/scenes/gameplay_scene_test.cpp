@@ -369,9 +369,11 @@ void ExpectBuiltAsItsKind(const engine::GameObject& group, const LevelObjectDefi
             EXPECT_EQ(boxes[0]->size, object.size);
             break;
         case LevelObjectKind::Cone:
+        case LevelObjectKind::Obstacle:
             EXPECT_EQ(built->tag, "cone");
             ASSERT_EQ(boxes.size(), 2u);
             EXPECT_NE(boxes[0]->isTrigger, boxes[1]->isTrigger) << "one solid shape, one trigger around it";
+            EXPECT_EQ(boxes[boxes[0]->isTrigger ? 1 : 0]->size, object.size);
             break;
         case LevelObjectKind::Tunnel: {
             int triggers = 0;
