@@ -84,6 +84,7 @@ void DailyRewardBuilder::BuildWeek(engine::GameObject& dialog) {
     engine::Button& claim =
         widgets_.Button("ClaimDay", card, UiLayout::At({0.5f, 0.0f}, {250.0f, 270.0f}, {220.0f, 68.0f}),
                         "CLAIM", MenuLook::kGo);
+    ClickFirst(claim);
     BindClick(claim, week, &engine::DailyRewards::ClaimPrize, "ClaimPrize");
     week.claimButton = claim;
 }
@@ -113,6 +114,7 @@ void DailyRewardBuilder::BuildTimedGift(engine::GameObject& dialog) {
     engine::Button& open =
         widgets_.Button("ClaimGift", gift, UiLayout::At({1.0f, 0.5f}, {-20.0f, 0.0f}, {200.0f, 68.0f}),
                         "OPEN GIFT", MenuLook::kGo);
+    ClickFirst(open);
     BindClick(open, rewards, &engine::TimedRewards::ClaimPrize, "ClaimPrize");
     rewards.claimButton = open;
 }
