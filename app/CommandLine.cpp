@@ -19,7 +19,7 @@ bool ParseNumber(std::string_view text, Number& out) {
 const char* CommandLine::Usage() {
     return "usage: trailbus [--headless] [--script FILE] [--data-dir DIR] [--content DIR] [--events PATH]\n"
            "                [--log PATH] [--seed N] [--frames N] [--screenshot FILE] [--fullscreen]\n"
-           "                [--firebase-dependency available|unavailable] [--help]\n"
+           "                [--autoplay] [--firebase-dependency available|unavailable] [--help]\n"
            "  --headless             run without a window\n"
            "  --script FILE          play a scenario script and exit 0 when every expect held,\n"
            "                         1 when one failed, 2 when the script has an error, 3 when\n"
@@ -35,6 +35,7 @@ const char* CommandLine::Usage() {
            "                         until it is closed)\n"
            "  --screenshot FILE      write the window's last frame to FILE as PNG (with --frames)\n"
            "  --fullscreen           start in full screen (F11 switches while playing)\n"
+           "  --autoplay             the bus drives itself through every level chosen in the menu\n"
            "  --firebase-dependency  what the Firebase dependency check answers (default available)\n";
 }
 
@@ -75,6 +76,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             ok = flag(options.help);
         } else if (arg == "--fullscreen") {
             ok = flag(options.fullscreen);
+        } else if (arg == "--autoplay") {
+            ok = flag(options.autoplay);
         } else if (arg == "--script" || arg == "--data-dir" || arg == "--content" || arg == "--events" ||
                    arg == "--log" || arg == "--screenshot") {
             ok = value(text);
@@ -120,6 +123,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (options.screenshot && (options.headless || options.script)) {
         error = "--screenshot needs the window: leave out --headless and --script";
+        return std::nullopt;
+    }
+    if (options.autoplay && (options.headless || options.script)) {
+        error =
+            "--autoplay plays in the window: leave out --headless and --script (a script drives with "
+            "drive-to)";
         return std::nullopt;
     }
     return options;

@@ -11,7 +11,7 @@
 namespace app {
 
 // How the game was started: trailbus [--headless] [--script FILE] [--data-dir DIR] [--content DIR]
-// [--events PATH] [--log PATH] [--seed N] [--frames N] [--screenshot FILE] [--fullscreen]
+// [--events PATH] [--log PATH] [--seed N] [--frames N] [--screenshot FILE] [--fullscreen] [--autoplay]
 // [--firebase-dependency STATUS] [--help].
 struct CommandLine {
     bool headless = false;
@@ -27,6 +27,7 @@ struct CommandLine {
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;  // the window's last frame, as PNG
     bool fullscreen = false;
+    bool autoplay = false;  // the autopilot plays every level loaded in the window
     // What the Firebase dependency check answers.
     trailbus::DependencyStatus firebaseDependency = trailbus::DependencyStatus::Available;
 

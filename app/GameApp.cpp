@@ -2,6 +2,7 @@
 
 #include "app/ServiceStartup.h"
 #include "app/StartupContent.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/backends/desktop/DesktopLoop.h"
 #include "engine/backends/headless/HeadlessLoop.h"
 #include "engine/core/Log.h"
@@ -63,6 +64,11 @@ int GameApp::RunInWindow(const CommandLine& options) {
     world_->device().systemMemorySize = engine::SystemMemoryMegabytes(world_->device().systemMemorySize);
     engine::DesktopLoop loop(*world_, window);
     if (!loop.Open()) return 1;
+    if (options.autoplay) {
+        engine::GameObject& seat = world_->CreateObject("Autopilot");
+        world_->DontDestroyOnLoad(seat);
+        seat.AddComponent<Autopilot>();
+    }
     StartFirstScene();
     return loop.Run();
 }

@@ -7,6 +7,7 @@
 #include "app/ScenarioStandIns.h"
 #include "app/ScenarioValues.h"
 #include "app/SceneQuery.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -17,6 +18,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/ui/UIManagerObject.h"
 
 #include <fmt/format.h>
 
@@ -180,6 +182,12 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::WebServe:
             error = ServeFile(args[0].text, args[1].text);
             break;
+        case Kind::DriveTo:
+            error = DriveTo(args[0].text, args.size() > 1 ? args[1].floatValue : kDriveToSeconds);
+            break;
+        case Kind::DriveToEnd:
+            error = DriveTo(std::nullopt, args.empty() ? kDriveToSeconds : args[0].floatValue);
+            break;
         case Kind::AdsFill:
         case Kind::AdsFail:
         case Kind::AdsFinish:
@@ -192,9 +200,6 @@ std::optional<ScenarioOutcome> ScenarioRunner::Execute(const ScenarioCommand& co
         case Kind::ReviewSucceed:
         case Kind::ReviewFail:
             error = ScenarioStandIns::Run(command, world_);
-            break;
-        case Kind::DriveTo:
-            TB_CHECK(false, "the parser refuses the commands this build cannot carry out");
             break;
     }
     if (error) return ScenarioOutcome::Error(command, *error);
@@ -279,6 +284,57 @@ std::optional<std::string> ScenarioRunner::ServeFile(const std::string& url, con
     if (!std::filesystem::is_regular_file(path, code)) return fmt::format("no file {}", path.string());
     world_.web().ServeFile(url, path);
     return std::nullopt;
+}
+
+Autopilot& ScenarioRunner::TheAutopilot() {
+    if (!autopilot_) {
+        engine::GameObject& seat = world_.CreateObject("Autopilot");
+        world_.DontDestroyOnLoad(seat);
+        autopilot_ = seat.AddComponent<Autopilot>();
+    }
+    return *autopilot_;
+}
+
+std::optional<std::string> ScenarioRunner::DriveTo(const std::optional<std::string>& name, double seconds) {
+    if (!trailbus::UIManagerObject::instance) return std::string("no level is loaded: load GamePlay first");
+    const engine::GameObject* named = name ? FindScenarioObject(world_, *name) : nullptr;
+    const auto isIt = [&](const Autopilot::Reached& goal) {
+        return goal.name == *name || (named && goal.object.Get() == named);
+    };
+    const std::string wanted = name ? fmt::format("the bus reached '{}'", *name) : "the level was won";
+    const std::string notYet =
+        name ? fmt::format("the bus has not reached '{}'", *name) : "the level is not won";
+    // The autopilot takes the pedals: inputs held before are let go, and it lets go when done.
+    heldAxes_.clear();
+    Autopilot& autopilot = TheAutopilot();
+    autopilot.SetEnabled(true);
+    std::optional<std::string> error;
+    const int limit = loop_.FramesFor(seconds);
+    for (int frame = 0;; ++frame) {
+        const auto& reached = autopilot.goalsReached();
+        if (name ? std::any_of(reached.begin(), reached.end(), isIt)
+                 : autopilot.outcome() == Autopilot::Outcome::Completed)
+            break;
+        std::string done;
+        for (const Autopilot::Reached& goal : reached) done += (done.empty() ? "" : ", ") + goal.name;
+        if (done.empty()) done = "none";
+        if (autopilot.outcome() == Autopilot::Outcome::Failed) {
+            error = fmt::format("the level failed before {}: \"{}\" (goals done: {})", wanted,
+                                autopilot.failure(), done);
+        } else if (autopilot.outcome() == Autopilot::Outcome::Completed ||
+                   autopilot.outcome() == Autopilot::Outcome::TimeUp) {
+            error = fmt::format("the level ended before {} (goals done: {})", wanted, done);
+        } else if (!autopilot.failure().empty()) {
+            error = fmt::format("the autopilot is stuck: {} (goals done: {})", autopilot.failure(), done);
+        } else if (frame >= limit) {
+            error = fmt::format("after {} s {} (goals done: {}; driving to {})", seconds, notYet, done,
+                                autopilot.goal() ? autopilot.goal()->name() : "nothing");
+        }
+        if (error) break;
+        RunFrames(1);
+    }
+    autopilot.SetEnabled(false);
+    return error;
 }
 
 void ScenarioRunner::RunFrames(int count) {

@@ -3,6 +3,7 @@
 #include "app/ScenarioOutcome.h"
 #include "app/ScenarioScript.h"
 #include "engine/backends/headless/HeadlessLoop.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneEvent.h"
 
 #include <filesystem>
@@ -16,6 +17,8 @@ class World;
 }
 
 namespace app {
+
+class Autopilot;
 
 // Plays a parsed scenario against a running game the way a player would: frame by frame, with
 // clicks, held driving inputs and moves between frames, checking each `expect` as it comes.
@@ -35,6 +38,7 @@ public:
 
 private:
     static constexpr int kSceneLoadFrameLimit = 60;
+    static constexpr double kDriveToSeconds = 20.0 * 60.0;  // longer than any level's countdown
 
     std::optional<ScenarioOutcome> Execute(const ScenarioCommand& command);
     std::optional<std::string> LoadScene(int buildIndex);
@@ -43,6 +47,10 @@ private:
     std::optional<std::string> MoveSlider(const std::string& name, float value);
     std::optional<std::string> Place(const ScenarioCommand& command);
     std::optional<std::string> ServeFile(const std::string& url, const std::string& file);
+    // Lets the autopilot play the level until it has done the goal `name` (none: until the level is
+    // won), for at most `seconds`.
+    std::optional<std::string> DriveTo(const std::optional<std::string>& name, double seconds);
+    Autopilot& TheAutopilot();
     // Frames of the loop's length, with the held driving inputs applied before each.
     void RunFrames(int count);
 
@@ -54,6 +62,7 @@ private:
     engine::SceneEvent<const std::string&>::ListenerId sceneLoadedListener_ = 0;
     int scenesLoaded_ = 0;
     int expectsChecked_ = 0;
+    engine::Ref<Autopilot> autopilot_;
 };
 
 }  // namespace app

@@ -74,16 +74,13 @@ constexpr Form kForms[] = {
     {"ads finish", Kind::AdsFinish, ""},
     {"ads close", Kind::AdsClose, ""},
     {"remote", Kind::Remote, "KEY TEXT"},
+    {"drive-to", Kind::DriveToEnd, "end [SECONDS]"},
     {"drive-to", Kind::DriveTo, "NAME [SECONDS]"},
     {"clock set", Kind::ClockSet, "DATETIME"},
     {"clock advance", Kind::ClockAdvance, "SPAN"},
     {"review succeed", Kind::ReviewSucceed, ""},
     {"review fail", Kind::ReviewFail, "request|launch CODE"},
 };
-
-// Commands that a script may name but this build cannot carry out yet: refused when the script is
-// read, like any other bad line, rather than when the run reaches them.
-constexpr Kind kNotInThisBuild[] = {Kind::DriveTo};
 
 std::vector<std::string_view> Split(std::string_view text, char separator = ' ') {
     std::vector<std::string_view> parts;
@@ -275,11 +272,6 @@ std::string UnknownCommand(const std::vector<ScriptToken>& tokens) {
 
 }  // namespace
 
-bool ScenarioScript::IsAvailable(ScenarioCommandKind kind) {
-    return std::find(std::begin(kNotInThisBuild), std::end(kNotInThisBuild), kind) ==
-           std::end(kNotInThisBuild);
-}
-
 ScenarioScript ScenarioScript::Parse(std::string_view source) {
     ScenarioScript script;
     // Editors that save "UTF-8 with BOM" put these three bytes before the first command.
@@ -319,11 +311,6 @@ ScenarioScript ScenarioScript::Parse(std::string_view source) {
         if (!bestForm) {
             script.errors.push_back(
                 fmt::format("line {}: {} (usage: {})", lineNumber, best->error, Usage(forms)));
-            continue;
-        }
-        if (!IsAvailable(bestForm->kind)) {
-            script.errors.push_back(
-                fmt::format("line {}: '{}' is not available in this build", lineNumber, bestForm->words));
             continue;
         }
         script.commands.push_back(

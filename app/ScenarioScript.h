@@ -54,6 +54,7 @@ enum class ScenarioCommandKind {
     AdsClose,
     Remote,
     DriveTo,
+    DriveToEnd,
     ClockSet,
     ClockAdvance,
     ReviewSucceed,
@@ -79,8 +80,6 @@ struct ScenarioScript {
     static ScenarioScript Parse(std::string_view source);
     bool ok() const { return errors.empty(); }
 
-    // False for the commands that are reserved for features this build does not have yet.
-    static bool IsAvailable(ScenarioCommandKind kind);
 };
 
 }  // namespace app

@@ -21,6 +21,7 @@ struct ContentRanges {
     static constexpr NumberRange kStartDelay{0.0, 86400.0, "seconds"};      // up to 24 h
     static constexpr NumberRange kCountdown{0.0, 1440.0, "minutes", true};  // above 0, up to 24 h
     static constexpr NumberRange kLevelReward{0.0, 1000000.0, "coins"};
+    static constexpr NumberRange kRouteSpeed{0.5, 50.0, "m/s"};
 
     // Stages and the people in them.
     static constexpr NumberRange kIndex{0.0, 9999.0, ""};

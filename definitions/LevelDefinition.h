@@ -4,6 +4,7 @@
 #include "definitions/LevelObjectDefinition.h"
 #include "definitions/ObjectiveDefinition.h"
 #include "definitions/Pose.h"
+#include "definitions/RoutePoint.h"
 #include "definitions/TrafficLaneDefinition.h"
 
 #include <string>
@@ -31,6 +32,7 @@ struct LevelDefinition {
     std::vector<TrafficLaneDefinition> trafficLanes;  // where traffic drives, when the level has any
     std::vector<ObjectiveDefinition> objectives;      // in the order they are reached; none for most levels
     int levelType = 0;                                // 0 human, 1 animal, 2 progress; nothing depends on it
+    std::vector<RoutePoint> route;  // the way its designer drives it, for the autopilot
 };
 
 }  // namespace trailbus

@@ -19,6 +19,18 @@ Pose LevelReader::ReadPose(JsonFields& fields) {
     return pose;
 }
 
+std::vector<RoutePoint> LevelReader::ReadRoute(JsonFields& fields) {
+    std::vector<RoutePoint> route;
+    fields.Objects("route", [&](JsonFields& point) {
+        RoutePoint read;
+        if (!point.Has("position")) point.Fail("position", "missing: expected 3 numbers");
+        read.position = point.Vec3("position", read.position, ContentRanges::kPosition);
+        read.speedLimit = point.Number("speed", read.speedLimit, ContentRanges::kRouteSpeed);
+        route.push_back(read);
+    });
+    return route;
+}
+
 LevelObjectDefinition LevelReader::ReadObject(JsonFields& fields, size_t index) {
     LevelObjectDefinition object;
     if (!fields.Has("kind")) {
@@ -64,6 +76,7 @@ LevelDefinition LevelReader::Read(JsonFields& fields, std::string defaultName) {
     level.levelType = ReadLevelType(fields);
     fields.Objects("trafficLanes",
                    [&](JsonFields& lane) { level.trafficLanes.push_back(ReadTrafficLane(lane)); });
+    level.route = ReadRoute(fields);
     // Scene objects are found by name, so no two objects of a level may share one.
     UniqueNames names;
     fields.Objects("objects", [&](JsonFields& object) {

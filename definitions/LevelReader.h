@@ -21,6 +21,7 @@ private:
     static ObjectiveDefinition ReadObjective(JsonFields& fields);
     static int ReadLevelType(JsonFields& fields);
     static Pose ReadPose(JsonFields& fields);
+    static std::vector<RoutePoint> ReadRoute(JsonFields& fields);
 };
 
 }  // namespace trailbus

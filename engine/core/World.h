@@ -64,6 +64,17 @@ public:
         }
         return nullptr;
     }
+    // The first such component of each object, in the objects' creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            if (!object || object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy()))
+                continue;
+            if (T* component = object->GetComponent<T>()) found.push_back(component);
+        }
+        return found;
+    }
 
     // Tells every active component that the app went to the background or came back.
     void SetApplicationPaused(bool paused);

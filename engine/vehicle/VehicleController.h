@@ -58,6 +58,8 @@ public:
     // Degrees the steered wheels are turned at the last physics step; above 0 to the right. It
     // follows `steerInput` at `steerRate` and shrinks with speed.
     float steerAngle() const { return steerAngle_; }
+    // Share of maxSteerAngle that full steer turns the steered wheels at the present speed.
+    float SteerShareAtSpeed() const;
 
     // A city bus on four 0.5 m wheels, 6 m apart and 2.1 m across: steered front pair, driven and
     // handbraked rear pair, mounted 0.8 m above the object's origin. It suits a body of about
@@ -76,7 +78,6 @@ private:
     void RemoveVehicle();
     void ApplyInputs(float dt);
     float DriveForce(float throttle) const;
-    float SteerShareAtSpeed() const;
     void HoldOnSlope(float holdingForce);
 
     Ref<RigidBody> body_;

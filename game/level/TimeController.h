@@ -34,6 +34,8 @@ public:
     // Adds 60 seconds, ends the warning and closes the time-up dialog.
     void TimeReward60Sec();
 
+    // Seconds left on the clock; below 0 once it has run out.
+    float secondsLeft() const { return timeToCompleteLevel; }
     // The clock as shown: "0", the whole minutes, ":", the seconds in two digits.
     static std::string FormatClock(float secondsLeft);
 

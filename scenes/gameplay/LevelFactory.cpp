@@ -4,6 +4,7 @@
 #include "game/level/CheckpointController.h"
 #include "game/level/FuelStation.h"
 #include "game/level/InstiateObject.h"
+#include "game/level/LevelRoute.h"
 #include "game/level/TriggerParking.h"
 #include "scenes/gameplay/CheckpointFactory.h"
 #include "scenes/gameplay/LevelObjectFactory.h"
@@ -23,6 +24,8 @@ LevelWiseData LevelFactory::Build(engine::World& world, engine::GameObject& pare
     start.transform.SetLocalPosition(level.start.position);
     start.transform.SetLocalRotation(
         glm::angleAxis(glm::radians(level.start.yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+
+    if (!level.route.empty()) group.AddComponent<LevelRoute>().points = level.route;
 
     CheckpointController* chain = CheckpointFactory::Build(world, group, level);
     for (const LevelObjectDefinition& object : level.objects) {

@@ -53,10 +53,12 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(options->frames.has_value());
     EXPECT_EQ(options->firebaseDependency, trailbus::DependencyStatus::Available);
 
-    options = CommandLine::Parse({"--frames", "3", "--screenshot", "shot.png", "--fullscreen"}, error);
+    options = CommandLine::Parse({"--frames", "3", "--screenshot", "shot.png", "--fullscreen", "--autoplay"},
+                                 error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->screenshot, fs::path("shot.png"));
     EXPECT_TRUE(options->fullscreen);
+    EXPECT_TRUE(options->autoplay);
 }
 
 TEST(CommandLine, BadOptionsSayWhatIsWrong) {
@@ -71,6 +73,7 @@ TEST(CommandLine, BadOptionsSayWhatIsWrong) {
         {{"--frames", "-5"}, "--frames takes a whole number"},
         {{"--firebase-dependency", "maybe"}, "available or unavailable, not 'maybe'"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
+        {{"--script", "a.tbs", "--autoplay"}, "--autoplay plays in the window"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;
@@ -183,14 +186,6 @@ TEST_F(TrailbusRun, AScriptWithoutAnExpectRunsButDoesNotPass) {
     EXPECT_EQ(out.str().find("passed"), std::string::npos) << out.str();
     EXPECT_EQ(err.str(),
               script.string() + ": ran to the end but checked nothing: the script has no expect line\n");
-}
-
-TEST_F(TrailbusRun, ACommandThisBuildCannotRunFailsTheWholeScriptBeforeItStarts) {
-    fs::path data = folder->path() / "data";
-    fs::path script = WriteScript("prefs set Ran 1\nexpect pref Ran 1\ndrive-to tag:Finish\n");
-    EXPECT_EQ(Run({"--headless", "--script", script.string(), "--data-dir", data.string()}), 2);
-    EXPECT_EQ(err.str(), script.string() + ": line 3: 'drive-to' is not available in this build\n");
-    EXPECT_FALSE(fs::exists(data / "prefs.sqlite3"));
 }
 
 TEST_F(TrailbusRun, ABadScriptRunsNothingAndNamesEveryBadLine) {

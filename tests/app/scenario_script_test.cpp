@@ -136,6 +136,10 @@ TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
         {"clock advance -86400", Kind::ClockAdvance, {"-86400"}},
         {"review succeed", Kind::ReviewSucceed, {}},
         {"review fail launch QuotaExceeded", Kind::ReviewFail, {"launch", "QuotaExceeded"}},
+        {"drive-to PickUpStop", Kind::DriveTo, {"PickUpStop"}},
+        {"drive-to tag:Finish 20", Kind::DriveTo, {"tag:Finish", "20"}},
+        {"drive-to end", Kind::DriveToEnd, {}},
+        {"drive-to end 300", Kind::DriveToEnd, {"300"}},
     };
     for (const ParsedCase& c : cases) {
         ScenarioScript script = ScenarioScript::Parse(c.line + "  # why");
@@ -146,17 +150,6 @@ TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
         std::vector<std::string> args;
         for (const ScriptToken& token : command.args) args.push_back(token.text);
         EXPECT_EQ(args, c.args) << c.line;
-    }
-}
-
-TEST(ScenarioScript, CommandsThisBuildCannotCarryOutAreRefusedWhenTheScriptIsRead) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"drive-to tag:Finish 20", "drive-to"},
-    };
-    for (const auto& [line, name] : cases) {
-        ScenarioScript script = ScenarioScript::Parse("expect no-pref A\n" + line + "\nexpect no-pref B\n");
-        ASSERT_EQ(script.errors.size(), 1u) << line;
-        EXPECT_EQ(script.errors[0], "line 2: '" + name + "' is not available in this build");
     }
 }
 
