@@ -307,11 +307,11 @@ TEST_F(CrossPromoTest, HigherVersionWithFewerAppsDeletesTheSurplusIconsAndDownlo
     Settle();
     ASSERT_TRUE(fs::exists(data.Path() / "NativeAds_2.png"));
 
-    // Published while the game runs: the check after showing the cache finds it.
+    // Published since the last run: the check made after showing the cache finds it. (Publishing
+    // after the run's first frame would race the check already on its way.)
+    const std::string text = server.Publish("native", 2, {"com.maker.tractor", "com.maker.digger"}, "v2");
     NewRun();
     AddSingleApp<NativeAdsHandler>("native", promo);
-    run->Frames(1);
-    const std::string text = server.Publish("native", 2, {"com.maker.tractor", "com.maker.digger"}, "v2");
     Settle();
 
     EXPECT_EQ(ReadFile(data.Path() / "Kastrel_NativeAds.json"), text);
