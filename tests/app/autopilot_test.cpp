@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "scenes/gameplay/BusFactory.h"
 #include "support/ShippedContent.h"
+#include "support/TestContent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBus, PathDriverTest,
                              return trailbus::testing::ShippedContent()->buses[info.param].name;
                          });
 
-// The runner's drive-to on the game's own first career level: a finish volume at the end of a track.
+// The runner's drive-to on the test levels' first career level: a finish volume at the end of a track.
 class DriveToTest : public ::testing::Test {
 protected:
     DriveToTest() {
@@ -150,8 +151,10 @@ protected:
         options.headless = true;
         game = std::make_unique<GameApp>(
             log, options, folder->path(),
-            [](engine::SceneManager& scenes) { RegisterScenes(scenes, trailbus::testing::ShippedContent()); },
-            trailbus::testing::ShippedContent()->ads);
+            [](engine::SceneManager& scenes) {
+                RegisterScenes(scenes, trailbus::testing::TestContent("mechanics"));
+            },
+            trailbus::testing::TestContent("mechanics")->ads);
     }
 
     ScenarioOutcome Play(const std::string& source) {

@@ -8,7 +8,7 @@
 #include "game/state/PrefsManager.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/GamePlayScene.h"
-#include "support/ShippedContent.h"
+#include "support/TestContent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +32,13 @@ TEST_P(BusClimbTest, FromAStandstillAtItsFootEveryBusClimbsTheRampToTheFinish) {
     PrefsManager::SetGameMode(GameMode::Career());
     PrefsManager::SetCurrentLevel(kRampLevel);
     PrefsManager::SetSelectedPlayerValue(static_cast<int>(GetParam()));
-    w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
+    w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::TestContent("mechanics")));
     ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
     w.Seconds(kUntilDriving);
     ASSERT_NE(UIManagerObject::instance, nullptr);
 
     // Standing at the foot of the ramp, so nothing is carried up by a run at it.
-    const LevelDefinition& level = testing::ShippedContent()->career.at(kRampLevel - 1);
+    const LevelDefinition& level = testing::TestContent("mechanics")->career.at(kRampLevel - 1);
     const auto ramp = std::find_if(level.objects.begin(), level.objects.end(),
                                    [](const auto& o) { return o.shape == TerrainShape::Ramp; });
     ASSERT_NE(ramp, level.objects.end());
@@ -62,8 +62,8 @@ TEST_P(BusClimbTest, FromAStandstillAtItsFootEveryBusClimbsTheRampToTheFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BusClimb, BusClimbTest,
-                         ::testing::Range(size_t{0}, testing::ShippedContent()->buses.size()),
-                         [](const auto& info) { return testing::ShippedContent()->buses[info.param].name; });
+                         ::testing::Range(size_t{0}, testing::TestContent("mechanics")->buses.size()),
+                         [](const auto& info) { return testing::TestContent("mechanics")->buses[info.param].name; });
 
 }  // namespace
 }  // namespace trailbus

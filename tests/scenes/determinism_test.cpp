@@ -6,7 +6,7 @@
 #include "game/state/GameContext.h"
 #include "game/state/PrefsManager.h"
 #include "scenes/GamePlayScene.h"
-#include "support/ShippedContent.h"
+#include "support/TestContent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ std::vector<uint64_t> DriveAndHash() {
     PrefsManager::SetGameMode(GameMode::Career());
     PrefsManager::SetLevelMode(0);
     PrefsManager::SetCurrentLevel(3);
-    w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
+    w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::TestContent("mechanics")));
     w.world.scenes().LoadScene("GamePlay");
     w.Frames(1);
 

@@ -18,7 +18,7 @@
 #include "game/vehicle/VehicleProperties.h"
 #include "scenes/GamePlayScene.h"
 #include "services/AdsFixture.h"
-#include "support/ShippedContent.h"
+#include "support/TestContent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +30,9 @@
 namespace trailbus {
 namespace {
 
-const GameContent& ShippedContent() {
-    return *testing::ShippedContent();
+// The levels these tests stand the bus in.
+const GameContent& TestLevels() {
+    return *testing::TestContent("mechanics");
 }
 
 class GamePlaySceneTest : public ::testing::Test {
@@ -42,7 +43,7 @@ protected:
         PrefsManager::SetCurrentLevel(level);
         PrefsManager::SetSelectedPlayerValue(bus);
         if (!w.world.scenes().BuildIndexOf("GamePlay"))
-            w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
+            w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::TestContent("mechanics")));
         ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
         w.Frames(2);
         ASSERT_NE(LevelManger::instance, nullptr);
@@ -70,7 +71,7 @@ struct Choice {
 class StoredChoice : public GamePlaySceneTest, public ::testing::WithParamInterface<Choice> {};
 
 TEST_P(StoredChoice, ActivatesTheChosenLevelAndBusAndPlacesTheBusAtTheStart) {
-    const GameContent& content = ShippedContent();
+    const GameContent& content = TestLevels();
     const Choice& choice = GetParam();
     const std::string mode = choice.mode;
     const std::vector<LevelDefinition>& table = mode == "parking" ? content.parking : content.career;
@@ -146,10 +147,10 @@ TEST_F(GamePlaySceneTest, SetsEveryFieldOfTheRegistryLevelManagerAndHud) {
         {"Civilian", !c.Civilian.empty() && c.Civilian.front()},
         {"ConstructionWorker", bool(c.ConstructionWorker)},
         {"coinEffectPrefab", bool(c.coinEffectPrefab)},
-        {"levelWiseDatas", l.levelWiseDatas.size() == ShippedContent().career.size()},
-        {"parkingLevelData", l.parkingLevelData.size() == ShippedContent().parking.size()},
-        {"freeModeData", l.freeModeData.LevelReward == ShippedContent().free.LevelReward},
-        {"Players", l.Players.size() == ShippedContent().buses.size()},
+        {"levelWiseDatas", l.levelWiseDatas.size() == TestLevels().career.size()},
+        {"parkingLevelData", l.parkingLevelData.size() == TestLevels().parking.size()},
+        {"freeModeData", l.freeModeData.LevelReward == TestLevels().free.LevelReward},
+        {"Players", l.Players.size() == TestLevels().buses.size()},
         {"coinsShow", bool(l.coinsShow)},
         {"LevelManger.ticksound", bool(l.ticksound)},
         {"Loading", bool(u.Loading)},
@@ -190,12 +191,12 @@ TEST_F(GamePlaySceneTest, SetsEveryFieldOfTheRegistryLevelManagerAndHud) {
     for (const auto& [name, set] : fields) EXPECT_TRUE(set) << name;
     // Every record carries its level's values, whether or not the level was built.
     for (size_t i = 0; i < l.levelWiseDatas.size(); ++i) {
-        EXPECT_EQ(l.levelWiseDatas[i].LevelReward, ShippedContent().career[i].LevelReward);
-        EXPECT_EQ(l.levelWiseDatas[i].objectiveText, ShippedContent().career[i].objectiveText);
+        EXPECT_EQ(l.levelWiseDatas[i].LevelReward, TestLevels().career[i].LevelReward);
+        EXPECT_EQ(l.levelWiseDatas[i].objectiveText, TestLevels().career[i].objectiveText);
     }
     for (size_t i = 0; i < l.parkingLevelData.size(); ++i)
         EXPECT_FLOAT_EQ(l.parkingLevelData[i].timeToCompleteLevel,
-                        ShippedContent().parking[i].timeToCompleteLevel);
+                        TestLevels().parking[i].timeToCompleteLevel);
     EXPECT_TRUE(l.levelWiseDatas[0].Level && l.levelWiseDatas[0].playerPosition);
     // Scene objects carry the names of the fields that refer to them.
     EXPECT_EQ(u.levelCompleteMenu->name, "levelCompleteMenu");
@@ -275,7 +276,7 @@ TEST(GamePlaySceneAdverts, TheMediumRectangleCoversNoPartOfTheCompletePanel) {
     ads.Warm();
     PrefsManager::SetGameMode(GameMode::Career());
     PrefsManager::SetCurrentLevel(3);
-    ads.w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
+    ads.w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::TestContent("mechanics")));
     ASSERT_TRUE(ads.w.world.scenes().LoadScene("GamePlay"));
     ads.w.Frames(2);
     engine::GameObject& panel = *UIManagerObject::instance->levelCompleteMenu;
@@ -306,7 +307,7 @@ TEST_F(GamePlaySceneTest, PedalsHoldTheirAxesWhilePressed) {
 TEST_F(GamePlaySceneTest, NoStaticOfTheLevelOutlivesItsScene) {
     w.world.scenes().Register("MenuScene", [](engine::World&) {});
     Load("parking", 2, 2);
-    w.Seconds(ShippedContent().parking[1].timeToCompleteLevel * 60.0 +
+    w.Seconds(TestLevels().parking[1].timeToCompleteLevel * 60.0 +
               15.0);  // the objective, then the clock
     ASSERT_TRUE(TimeController::isTimeOver);
     ASSERT_EQ(GameController::currentLevel, 1);
@@ -341,7 +342,7 @@ TEST_F(GamePlaySceneTest, NoStaticOfTheLevelOutlivesItsScene) {
     Load("challange", 3, 1);
     EXPECT_EQ(GameController::currentLevel, 2);
     EXPECT_EQ(GameController::currentPlayer, 1);
-    EXPECT_EQ(LevelManger::currentLevelData.LevelReward, ShippedContent().career[2].LevelReward);
+    EXPECT_EQ(LevelManger::currentLevelData.LevelReward, TestLevels().career[2].LevelReward);
 }
 
 // The tags the bus reacts to.
@@ -442,7 +443,7 @@ void ExpectBuiltAsItsKind(const engine::GameObject& group, const LevelObjectDefi
 // Every object of every level, loaded in turn, is built as its kind says: tagged, and a trigger
 // where the bus must pass through it.
 TEST_F(GamePlaySceneTest, LevelObjectsCarryTheirKindsTagsAndColliders) {
-    const GameContent& content = ShippedContent();
+    const GameContent& content = TestLevels();
     Load("free", 1, 0);
     for (const LevelObjectDefinition& object : content.free.objects)
         ExpectBuiltAsItsKind(*LevelManger::currentLevelData.Level, object);
@@ -473,7 +474,7 @@ TEST_F(GamePlaySceneTest, CareerLevelThreeIsDrivableToTheFinish) {
 
     w.Seconds(3.0);
     EXPECT_TRUE(ui.levelCompleteMenu->ActiveSelf());
-    EXPECT_EQ(PrefsManager::GetCoinsValue(), ShippedContent().career[2].LevelReward + 200);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), TestLevels().career[2].LevelReward + 200);
 }
 
 }  // namespace

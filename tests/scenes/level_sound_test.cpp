@@ -13,7 +13,7 @@
 #include "game/ui/UIManagerObject.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/menu/SoundManagerFactory.h"
-#include "support/ShippedContent.h"
+#include "support/TestContent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ protected:
         PrefsManager::SetGameMode(GameMode::Career());
         PrefsManager::SetLevelMode(0);
         PrefsManager::SetCurrentLevel(level);
-        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
+        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::TestContent("mechanics")));
         w.world.scenes().Register("MenuScene", [](engine::World&) {});
         ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
         w.Frames(2);

@@ -9,7 +9,7 @@
 #include "game/state/PrefsManager.h"
 #include "game/vehicle/VehicleCameraController.h"
 #include "scenes/GamePlayScene.h"
-#include "support/ShippedContent.h"
+#include "support/TestContent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ struct ViewCase {
 };
 
 std::string CaseName(const ViewCase& c) {
-    return c.mode + std::to_string(c.level) + "_" + testing::ShippedContent()->buses[c.bus].name;
+    return c.mode + std::to_string(c.level) + "_" + testing::TestContent("mechanics")->buses[c.bus].name;
 }
 
 void PrintTo(const ViewCase& c, std::ostream* out) {
@@ -69,7 +69,7 @@ protected:
         PrefsManager::SetLevelMode(c.mode == "parking" ? 1 : 0);
         PrefsManager::SetCurrentLevel(c.level);
         PrefsManager::SetSelectedPlayerValue(static_cast<int>(c.bus));
-        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::ShippedContent()));
+        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::TestContent("mechanics")));
         ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
         w.Seconds(kUntilDriving);
         container = GameObjectsContainer::Instance;
@@ -80,7 +80,7 @@ protected:
 
     const LevelDefinition& Level() const {
         const ViewCase& c = GetParam();
-        const GameContent& content = *testing::ShippedContent();
+        const GameContent& content = *testing::TestContent("mechanics");
         if (c.mode == "free") return content.free;
         return (c.mode == "parking" ? content.parking : content.career).at(static_cast<size_t>(c.level - 1));
     }
@@ -125,9 +125,9 @@ TEST_P(VehicleViewsTest, TheChaseShowsTheWholeBusAndStaysUnderTheTunnelRoof) {
     EXPECT_LT(highest, roof) << "the chase camera rose into the tunnel's roof";
 }
 
-// Every bus in every shipped level that has a tunnel.
+// Every bus in every test level that has a tunnel.
 std::vector<ViewCase> LevelsWithATunnel() {
-    const GameContent& content = *testing::ShippedContent();
+    const GameContent& content = *testing::TestContent("mechanics");
     const auto hasTunnel = [](const LevelDefinition& level) {
         return std::any_of(level.objects.begin(), level.objects.end(),
                            [](const auto& o) { return o.kind == LevelObjectKind::Tunnel; });
