@@ -68,6 +68,7 @@ void Autopilot::StartLevel(trailbus::UIManagerObject& hud) {
     planner_.emplace(route ? route->points : std::vector<trailbus::RoutePoint>{});
     goal_.reset();
     driver_.reset();
+    reverser_.reset();
     goalsReached_.clear();
     failure_.clear();
     secondsLeftAtEnd_ = 0.0f;
@@ -140,17 +141,24 @@ void Autopilot::Drive(float dt) {
     if (!goal_ || !goal_->Is(*goal)) {
         GoalDone();
         goal_ = goal;
-        Leg leg = planner_->Plan(*goal_, *state, DriverSeat::Length(*bus));
-        world().log().Infof("Autopilot: {} '{}', {:.0f} m on",
-                            goal_->kind == AutopilotGoal::Kind::StandInBay ? "to the bay of" : "through",
-                            goal_->name(), leg.stop.value_or(leg.path.length()));
-        driver_.emplace(std::move(leg.path), leg.stop);
+        reverser_.reset();
+        if (ReverseIntoBay::Suits(*goal_, *state)) {
+            reverser_.emplace(*goal_);
+            world().log().Infof("Autopilot: backing into the bay of '{}'", goal_->name());
+        } else {
+            Leg leg = planner_->Plan(*goal_, *state, DriverSeat::Length(*bus));
+            world().log().Infof("Autopilot: {} '{}', {:.0f} m on",
+                                goal_->kind == AutopilotGoal::Kind::StandInBay ? "to the bay of" : "through",
+                                goal_->name(), leg.stop.value_or(leg.path.length()));
+            driver_.emplace(std::move(leg.path), leg.stop);
+        }
         standingFor_ = 0.0f;
     }
-    const DriveCommand command = driver_->Drive(*state, dt);
+    const DriveCommand command = reverser_ ? reverser_->Drive(*state, dt) : driver_->Drive(*state, dt);
     DriverSeat::Press(world().input(), command);
 
-    standingFor_ = driver_->standing() ? standingFor_ + dt : 0.0f;
+    const bool standing = reverser_ ? reverser_->standing() : driver_->standing();
+    standingFor_ = standing ? standingFor_ + dt : 0.0f;
     if (standingFor_ >= kStuckSeconds && failure_.empty()) {
         failure_ = fmt::format("the bus has stood {:.0f} s at '{}' and the level has not moved on",
                                standingFor_, goal_->name());

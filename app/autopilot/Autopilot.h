@@ -4,6 +4,7 @@
 #include "app/autopilot/LegPlanner.h"
 #include "app/autopilot/PathDriver.h"
 #include "app/autopilot/PlayerView.h"
+#include "app/autopilot/ReverseIntoBay.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -74,6 +75,7 @@ private:
     std::optional<LegPlanner> planner_;
     std::optional<AutopilotGoal> goal_;
     std::optional<PathDriver> driver_;
+    std::optional<ReverseIntoBay> reverser_;  // instead of the driver, for a bay behind the bus
     std::vector<Reached> goalsReached_;
     std::string failure_;
     float secondsLeftAtEnd_ = 0.0f;
