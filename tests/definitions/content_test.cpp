@@ -53,7 +53,8 @@ TEST(Content, ShippedFilesLoadWithEveryLevelPlayableToTheEnd) {
         SCOPED_TRACE(level->name);
         EXPECT_TRUE(HasAnEnd(*level));
         EXPECT_TRUE(Has(*level, LevelObjectKind::FallZone));
-        EXPECT_TRUE(Has(*level, LevelObjectKind::Cone));
+        EXPECT_TRUE(Has(*level, LevelObjectKind::Cone) || Has(*level, LevelObjectKind::Obstacle))
+            << "nothing to steer clear of";
         EXPECT_TRUE(Has(*level, LevelObjectKind::Terrain));
         for (const LevelObjectDefinition& object : level->objects) played.insert(object.kind);
     }
@@ -61,7 +62,7 @@ TEST(Content, ShippedFilesLoadWithEveryLevelPlayableToTheEnd) {
     for (const LevelObjectKind kind :
          {LevelObjectKind::Mud, LevelObjectKind::Tunnel, LevelObjectKind::PickUpStop,
           LevelObjectKind::DropOffStop, LevelObjectKind::FinishStop, LevelObjectKind::ParkingZone,
-          LevelObjectKind::FuelStation}) {
+          LevelObjectKind::FuelStation, LevelObjectKind::Obstacle}) {
         EXPECT_TRUE(played.contains(kind)) << "no level has a " << LevelObjectKinds::Of(kind).name;
     }
     EXPECT_GE(content.civilians.size(), 2u);
