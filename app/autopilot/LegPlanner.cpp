@@ -83,6 +83,8 @@ Leg LegPlanner::Plan(const AutopilotGoal& goal, const BusState& bus, float busLe
         points.push_back({goal.position + heading * kRunOut});
     }
     leg.path = RoutePath::Through(points);
+    // The next leg looks for the bus near here: it is past the goal, which may be far along the route.
+    if (!route_.empty()) progress_ = std::max(progress_, leave);
     return leg;
 }
 

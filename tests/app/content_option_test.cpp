@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(ContentOption, TheLevelPlayedComesFromTheChosenFolder) {
-    Replace("levels/career.json", "\"name\": \"CareerLevel1\"", "\"name\": \"ModdersLevel\"");
+    Replace("levels/career.json", "\"name\": \"ValleyRoad\"", "\"name\": \"ModdersLevel\"");
     const fs::path script = WriteScript(
         "prefs set Mode \"challange\"\nprefs set LEVEL 1\nscene GamePlay\nframes 2\nexpect active "
         "ModdersLevel\n");
