@@ -25,7 +25,11 @@ void TriggerDetection::OnTriggerEnter(engine::Collider& other) {
         if (!ToggleObjOnEnable || AnotherOnce) return;
         AnotherOnce = true;
         SwitchOffVolume();
-        if (UIManagerObject* ui = UIManagerObject::instance) ui->HideGamePlay(true);
+        if (UIManagerObject* ui = UIManagerObject::instance) {
+            ui->HideGamePlay(true);
+            // A staged scene for the HUD: the pause menu closed over it leaves the controls off.
+            ui->isStagedScene = true;
+        }
         HandleObjectsOnEnable.Invoke();
         if (ToggleObjAfterDelay) Invoke("AfterDelay", delay, [this] { AfterDelay(); });
         return;
@@ -37,7 +41,10 @@ void TriggerDetection::OnTriggerEnter(engine::Collider& other) {
 }
 
 void TriggerDetection::AfterDelay() {
-    if (UIManagerObject* ui = UIManagerObject::instance) ui->ShowGamePlay();
+    if (UIManagerObject* ui = UIManagerObject::instance) {
+        ui->isStagedScene = false;
+        ui->ShowGamePlay();
+    }
     HandleObjectsAfterDelay.Invoke();
 }
 

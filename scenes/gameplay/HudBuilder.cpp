@@ -15,6 +15,7 @@
 #include "game/level/TimeController.h"
 #include "game/state/RewardedAdPanel.h"
 #include "game/ui/FadingUI.h"
+#include "game/ui/ShutterFlash.h"
 #include "game/ui/SteeringWheelLink.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/gameplay/DashboardBuilder.h"
@@ -221,8 +222,10 @@ void HudBuilder::BuildOverlays(engine::GameObject& canvas) {
 
     // The objective list's flash, given to the level's objective tracker when it has one.
     Hidden(widgets_.Picture("toFade", canvas, UiLayout::Fill(), "", {1, 1, 1, 0}).gameObject());
-    ui_.cameraShutter =
+    engine::GameObject& shutter =
         Hidden(widgets_.Picture("cameraShutter", canvas, UiLayout::Fill(), "", {1, 1, 1, 0.9f}).gameObject());
+    shutter.AddComponent<ShutterFlash>();
+    ui_.cameraShutter = shutter;
     // Played by its animator: the clip darkens the screen, holds and clears it, calling back when dark.
     engine::GameObject& fader =
         Hidden(widgets_.Picture("fadingObj", canvas, UiLayout::Fill(), "", {0, 0, 0, 0}).gameObject());

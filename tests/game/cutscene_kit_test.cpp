@@ -5,6 +5,7 @@
 #include "game/ui/DifferentFadingUI.h"
 #include "game/ui/FadingUI.h"
 #include "game/ui/LevelIntro.h"
+#include "game/ui/ShutterFlash.h"
 #include "game/ui/TextTypeWriter.h"
 #include "game/ui/UIManagerObject.h"
 
@@ -99,6 +100,22 @@ TEST(DifferentFadingUI, ShownAgainStartsOverAndTheEndListenerHidesIt) {
     k.w.Frames(30);
     EXPECT_EQ(k.events.size(), 1u);
     EXPECT_FALSE(fader.ActiveSelf());
+}
+
+TEST(ShutterFlash, ClearsInRealTimeWhileTheGameRunsSlowAndFlashesAgainWhenShownAgain) {
+    Kit k;
+    engine::GameObject& shutter = k.Object("shutter", nullptr, false);
+    auto& image = shutter.AddComponent<engine::Image>();
+    shutter.AddComponent<ShutterFlash>();
+    k.w.world.time().SetTimeScale(0.15f);
+    shutter.SetActive(true);
+    k.w.Seconds(0.175);
+    EXPECT_NEAR(image.color.a, 0.45f, 0.04f);
+    k.w.Seconds(0.25);
+    EXPECT_EQ(image.color.a, 0.0f);
+    shutter.SetActive(false);
+    shutter.SetActive(true);
+    EXPECT_FLOAT_EQ(image.color.a, 0.9f);
 }
 
 TEST(FadingUI, ItsClipRaisesTheMiddleWhenDarkAndTheEndHidesTheFader) {
