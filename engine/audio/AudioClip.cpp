@@ -14,20 +14,22 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> sample
 
 AudioClip::AudioClip(std::string name, int sampleRate, size_t sampleCount,
                      std::function<std::vector<float>()> make)
-    : name_(std::move(name)),
-      sampleRate_(sampleRate),
-      sampleCount_(sampleCount),
-      making_(std::async(std::launch::async, std::move(make))) {
+    : name_(std::move(name)), sampleRate_(sampleRate), sampleCount_(sampleCount) {
     TB_CHECK(sampleRate_ > 0, "an audio clip needs a positive sample rate");
+    making_ = std::async(std::launch::async, [make = std::move(make), sampleCount] {
+                  std::vector<float> samples = make();
+                  TB_CHECK(samples.size() == sampleCount,
+                           "a clip made in the background came out of another length");
+                  return samples;
+              }).share();
 }
 
 const std::vector<float>& AudioClip::samples() const {
-    std::call_once(made_, [this] {
-        if (!making_.valid()) return;
-        samples_ = making_.get();
-        TB_CHECK(samples_.size() == sampleCount_, "a clip made in the background came out of another length");
-    });
-    return samples_;
+    return making_.valid() ? making_.get() : samples_;
+}
+
+bool AudioClip::ready() const {
+    return !making_.valid() || making_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,10 @@ public:
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
-    // Safe from any thread.
+    // Safe from any thread; waits for a clip still being made.
     const std::vector<float>& samples() const;
+    // Whether samples() would return at once. Safe from any thread.
+    bool ready() const;
     // Seconds of playback at pitch 1.
     double length() const { return static_cast<double>(sampleCount_) / sampleRate_; }
 
@@ -31,9 +32,8 @@ private:
     std::string name_;
     int sampleRate_;
     size_t sampleCount_;
-    mutable std::vector<float> samples_;
-    mutable std::future<std::vector<float>> making_;
-    mutable std::once_flag made_;
+    std::vector<float> samples_;
+    std::shared_future<std::vector<float>> making_;  // only for a clip made in the background
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <vector>
 
 namespace engine::testing {
@@ -62,6 +63,28 @@ TEST_F(DesktopAudioMixer, TheEnginesPositionIsFollowedOnlyWhenItMovesFarAway) {
     mixer.Submit({voice}, {});
     Mix();
     EXPECT_NEAR(std::atanh(Left(0)), 2.0f, 1e-3f);
+}
+
+TEST_F(DesktopAudioMixer, AClipStillBeingMadeHoldsUpNoFrameAndJoinsWhereTheEngineIs) {
+    std::promise<void> mayFinish;
+    std::shared_future<void> finishing = mayFinish.get_future().share();
+    const auto clip = std::make_shared<const AudioClip>("slow ramp", kRate, 5000, [finishing] {
+        finishing.wait();
+        return Ramp(5.0f)->samples();
+    });
+    AudioVoice voice = Voice(1, clip);
+    mixer.Submit({voice}, {});
+    EXPECT_EQ(mixer.voiceCount(), 0) << "not waited for";
+
+    mayFinish.set_value();
+    clip->samples();
+    voice.time = 1.5;
+    mixer.Submit({voice}, {});
+    Mix();
+    EXPECT_EQ(mixer.voiceCount(), 1);
+    mixer.Submit({voice}, {});
+    Mix();
+    EXPECT_NEAR(std::atanh(Left(0)), 1.6f, 1e-3f) << "started at the engine's place, 1.5 s in";
 }
 
 TEST_F(DesktopAudioMixer, AVoiceThatLeavesFadesOutAndIsForgotten) {

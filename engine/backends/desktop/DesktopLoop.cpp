@@ -218,6 +218,9 @@ bool DesktopLoop::RunFrame() {
     if (paced) p.pacer.Wait(p.world.device().targetFrameRate);
     p.timings.present = Since(presentStart) + eventsSeconds;
     p.timings.total = Since(start);
+    if (p.framesRun == 0)
+        p.world.log().Infof("The first frame is on the screen, {:.0f} ms after the window began to open",
+                            Since(p.started) * 1e3);
     ++p.framesRun;
     return true;
 }

@@ -34,7 +34,8 @@ void AudioMixer::Submit(const std::vector<AudioVoice>& voices, const Listener& l
     std::lock_guard lock(mutex_);
     for (Playing& playing : playing_) playing.listed = false;
     for (const AudioVoice& voice : voices) {
-        if (!voice.clip || voice.clip->samples().empty()) continue;
+        // A clip still being made joins once it is ready, at the place the engine has reached.
+        if (!voice.clip || !voice.clip->ready() || voice.clip->samples().empty()) continue;
         auto it = std::find_if(playing_.begin(), playing_.end(),
                                [&](const Playing& p) { return p.id == voice.id; });
         const double enginePosition = voice.time * voice.clip->sampleRate();
