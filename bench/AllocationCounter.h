@@ -1,13 +1,13 @@
 #pragma once
 
-// Counts every heap allocation of the program: each form of operator new. Bullet's blocks come from
-// the engine's pool, which takes its memory through operator new too; how often it did so is
-// counted apart. Include this header in exactly one source file of a benchmark program (it replaces
-// the global allocation functions).
+// Counts the heap allocations of each thread: each form of operator new. A frame runs on one thread,
+// and what other threads allocate meanwhile (sounds made in the background) is not the frame's.
+// Bullet's blocks come from the engine's pool, which takes its memory through operator new too; how
+// often it did so is counted apart. Include this header in exactly one source file of a benchmark
+// program (it replaces the global allocation functions).
 #include "engine/physics/BulletBlockPool.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +15,7 @@
 
 namespace bench_allocations {
 
-std::atomic<uint64_t> newCalls{0};
+thread_local uint64_t newCalls = 0;
 
 void* AllocateOrNull(std::size_t size, std::size_t alignment) {
     void* memory = nullptr;
@@ -24,7 +24,7 @@ void* AllocateOrNull(std::size_t size, std::size_t alignment) {
 }
 
 void* CountedNew(std::size_t size, std::size_t alignment) noexcept {
-    newCalls.fetch_add(1, std::memory_order_relaxed);
+    ++newCalls;
     return AllocateOrNull(size, alignment);
 }
 
@@ -102,8 +102,9 @@ namespace bench {
 struct AllocationCounts {
     uint64_t news;
     uint64_t bullet;  // times Bullet's pool took memory (also counted in `news`)
+    // The calling thread's.
     static AllocationCounts Now() {
-        return {bench_allocations::newCalls.load(std::memory_order_relaxed),
+        return {bench_allocations::newCalls,
                 engine::BulletBlockPool::systemAllocations()};
     }
 };
