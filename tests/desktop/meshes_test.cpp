@@ -10,6 +10,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <cmath>
+
 namespace engine::testing {
 namespace {
 
@@ -79,6 +81,26 @@ TEST(DesktopMeshes, ClosedPrimitivesShowTheirFacesOutwards) {
         const Extent e = ExtentOf(mesh);
         EXPECT_NEAR(e.max.y - e.min.y, 1.0f, 1e-4f);
         EXPECT_NEAR(e.max.x - e.min.x, 1.0f, 0.02f);
+    }
+}
+
+TEST(DesktopMeshes, OnlyTheInsideOfTheBusIsKeptOutOfTheSun) {
+    for (int i = 0; i <= static_cast<int>(kLast); ++i) {
+        const auto shape = static_cast<MeshShape>(i);
+        if (shape == MeshShape::Heightfield) continue;
+        SCOPED_TRACE(i);
+        int shelteredFloor = 0;
+        for (const MeshVertex& v : ShapeMeshes::Build(shape).vertices) {
+            if (v.sunlight == 1.0f) continue;
+            ASSERT_EQ(shape, MeshShape::Bus);
+            // Within the body's walls and below its roof: no outer face of the bus loses the sun.
+            EXPECT_LT(glm::max(std::abs(v.position.x), std::abs(v.position.z)), 0.495f);
+            EXPECT_LT(v.position.y, 0.9f);
+            if (v.normal.y > 0.99f) ++shelteredFloor;
+        }
+        if (shape == MeshShape::Bus) {
+            EXPECT_GT(shelteredFloor, 0) << "the floor the driver looks down on";
+        }
     }
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr GLuint kInstanceAttributes = 8;  // four model columns, three normal columns, the colour
+constexpr GLuint kSunlightAttribute = kFirstInstanceAttribute + kInstanceAttributes;
 
 }  // namespace
 
@@ -27,6 +28,7 @@ GlMesh::GlMesh(const MeshData& mesh) : vertexCount_(static_cast<int>(mesh.vertic
     attribute(1, 3, offsetof(MeshVertex, normal));
     attribute(2, 3, offsetof(MeshVertex, color));
     attribute(3, 1, offsetof(MeshVertex, tint));
+    attribute(kSunlightAttribute, 1, offsetof(MeshVertex, sunlight));
     for (GLuint i = 0; i < kInstanceAttributes; ++i) glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
     glBindVertexArray(0);
 }

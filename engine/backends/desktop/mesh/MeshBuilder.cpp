@@ -47,7 +47,8 @@ void MeshBuilder::Face(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward)
         std::swap(b, c);
         normal = -normal;
     }
-    for (const glm::vec3& corner : {a, b, c}) mesh_.vertices.push_back({corner, normal, color_, tint_});
+    for (const glm::vec3& corner : {a, b, c})
+        mesh_.vertices.push_back({corner, normal, color_, tint_, sunlight_});
 }
 
 void MeshBuilder::Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 center) {

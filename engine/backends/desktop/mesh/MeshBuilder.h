@@ -18,6 +18,9 @@ public:
 
     // The colour and tint of the parts added from here on.
     void SetPaint(glm::vec3 color, float tint = 1.0f);
+    // Whether the parts added from here on lie in the shade of the model's own roof (a cabin's
+    // inside), so that the sun never lights them, also where no shadow map is drawn.
+    void SetSheltered(bool sheltered) { sunlight_ = sheltered ? 0.0f : 1.0f; }
 
     // The matrix that scales a unit shape to `size`, turns it by `eulerDegrees` and moves its centre
     // to `center`.
@@ -47,6 +50,7 @@ private:
     MeshData& mesh_;
     glm::vec3 color_{1.0f};
     float tint_ = 1.0f;
+    float sunlight_ = 1.0f;
 };
 
 }  // namespace engine

@@ -43,6 +43,14 @@ MeshData ModelMeshes::Bus() {
     b.SetPaint({0.97f, 0.97f, 0.95f}, 0.0f);
     b.Box(P::Place({0, 0.52f, -0.02f}, {1.012f, 0.035f, 0.9f}));  // side stripe
 
+    // The cabin's floor, which the driver's view sees below the windscreen: in the roof's shade, and
+    // raised off the lower body's top so that the two never fight over a pixel.
+    b.SetPaint(kWhite);
+    b.SetSheltered(true);
+    b.Face({-0.49f, 0.625f, -0.49f}, {0.49f, 0.625f, -0.49f}, {0.49f, 0.625f, 0.49f}, {0, 1, 0});
+    b.Face({-0.49f, 0.625f, -0.49f}, {0.49f, 0.625f, 0.49f}, {-0.49f, 0.625f, 0.49f}, {0, 1, 0});
+    b.SetSheltered(false);
+
     b.SetPaint(kGlass, 0.0f);
     for (int side : {-1, 1}) {
         for (int i = 0; i < 5; ++i) {

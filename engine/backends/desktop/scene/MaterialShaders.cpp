@@ -20,11 +20,13 @@ layout(location = 8) in vec4 i_normal0;  // xyz: normal matrix column; w: metres
 layout(location = 9) in vec4 i_normal1;
 layout(location = 10) in vec4 i_normal2;
 layout(location = 11) in vec4 i_color;
+layout(location = 12) in float a_sunlight;
 out vec3 v_world;
 out vec3 v_albedo;
 flat out float v_alpha;
 #ifdef LIT
 out vec3 v_normal;
+out float v_sunlight;
 #endif
 #ifdef SURFACE
 out vec3 v_local;
@@ -43,6 +45,7 @@ void main() {
     v_alpha = i_color.a;
 #ifdef LIT
     v_normal = mat3(i_normal0.xyz, i_normal1.xyz, i_normal2.xyz) * a_normal;
+    v_sunlight = a_sunlight;
 #endif
 #ifdef SURFACE
     v_local = a_position * vec3(i_normal0.w, i_normal1.w, i_normal2.w);
@@ -64,6 +67,7 @@ in vec3 v_albedo;
 flat in float v_alpha;
 #ifdef LIT
 in vec3 v_normal;
+in float v_sunlight;
 #endif
 #ifdef SURFACE
 in vec3 v_local;
@@ -124,7 +128,7 @@ void main() {
 #ifdef LIT
     vec3 normal = normalize(v_normal);
     if (!gl_FrontFacing) normal = -normal;
-    float diffuse = max(dot(normal, -u_lightDirection.xyz), 0.0);
+    float diffuse = max(dot(normal, -u_lightDirection.xyz), 0.0) * v_sunlight;
 #ifdef SHADOW_MAP
     diffuse *= Lit(normal);
 #endif
