@@ -24,9 +24,20 @@ layout(location = 12) in float a_sunlight;
 out vec3 v_world;
 out vec3 v_albedo;
 flat out float v_alpha;
-#ifdef LIT
+#ifdef PIXEL_LIGHT
 out vec3 v_normal;
 out float v_sunlight;
+#endif
+#ifdef VERTEX_LIGHT
+// Every face is flat and the sun is a direction, so without a shadow map a face's light is the
+// same all over it: it is worked out per corner instead of for every pixel.
+flat out vec3 v_lightFront;
+flat out vec3 v_lightBack;
+vec3 LightOf(vec3 normal) {
+    float diffuse = max(dot(normal, -u_lightDirection.xyz), 0.0) * a_sunlight;
+    vec3 ambient = mix(u_ambientGround.rgb, u_ambientSky.rgb, normal.y * 0.5 + 0.5);
+    return ambient + u_lightColor.rgb * (0.66 * diffuse);
+}
 #endif
 #ifdef SURFACE
 out vec3 v_local;
@@ -43,9 +54,14 @@ void main() {
     v_world = world.xyz;
     v_albedo = a_color * mix(vec3(1.0), i_color.rgb, a_tint);
     v_alpha = i_color.a;
-#ifdef LIT
+#ifdef PIXEL_LIGHT
     v_normal = mat3(i_normal0.xyz, i_normal1.xyz, i_normal2.xyz) * a_normal;
     v_sunlight = a_sunlight;
+#endif
+#ifdef VERTEX_LIGHT
+    vec3 normal = normalize(mat3(i_normal0.xyz, i_normal1.xyz, i_normal2.xyz) * a_normal);
+    v_lightFront = LightOf(normal);
+    v_lightBack = LightOf(-normal);
 #endif
 #ifdef SURFACE
     v_local = a_position * vec3(i_normal0.w, i_normal1.w, i_normal2.w);
@@ -65,9 +81,13 @@ constexpr const char* kFragment = R"(
 in vec3 v_world;
 in vec3 v_albedo;
 flat in float v_alpha;
-#ifdef LIT
+#ifdef PIXEL_LIGHT
 in vec3 v_normal;
 in float v_sunlight;
+#endif
+#ifdef VERTEX_LIGHT
+flat in vec3 v_lightFront;
+flat in vec3 v_lightBack;
 #endif
 #ifdef SURFACE
 in vec3 v_local;
@@ -125,7 +145,10 @@ void main() {
 #endif
 #endif
     vec3 color = albedo;
-#ifdef LIT
+#ifdef VERTEX_LIGHT
+    color = albedo * (gl_FrontFacing ? v_lightFront : v_lightBack);
+#endif
+#ifdef PIXEL_LIGHT
     vec3 normal = normalize(v_normal);
     if (!gl_FrontFacing) normal = -normal;
     float diffuse = max(dot(normal, -u_lightDirection.xyz), 0.0) * v_sunlight;
@@ -210,7 +233,11 @@ std::unique_ptr<MaterialShaders::Program> MaterialShaders::Build(Surface surface
     std::string defines = "#version 330 core\n";
     defines += FogDefine(fog);
     const auto define = [&defines](const char* name) { defines += std::string("#define ") + name + "\n"; };
-    if (surface != Surface::Glow && surface != Surface::Sky) define("LIT");
+    if (surface != Surface::Glow && surface != Surface::Sky) {
+        // The shadow map and the water's glint differ from pixel to pixel; the rest of the light
+        // does not.
+        define(shadowMap || surface == Surface::Water ? "PIXEL_LIGHT" : "VERTEX_LIGHT");
+    }
     if (surface != Surface::Plain && surface != Surface::Glow) define("SURFACE");
     if (surface == Surface::Road) define("ROAD");
     if (surface == Surface::Water) define("WATER");
