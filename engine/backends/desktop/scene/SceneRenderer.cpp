@@ -134,17 +134,20 @@ void SceneRenderer::Draw(const SceneFrame& frame, glm::ivec2 window, double seco
                            !frame.cameras.empty();
     if (shadowMap) DrawShadowMap(frame);
 
-    const glm::ivec2 size = target_->Begin(window, profile_.sceneScale, profile_.multisamples);
     if (frame.cameras.empty()) {
+        // Nothing in 3D (a splash, a loading screen): the window itself is cleared behind the UI,
+        // with no smaller picture to draw and stretch onto it.
+        target_->Begin(window, 1.0f, 0);
         glClearColor(0.04f, 0.05f, 0.07f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        glFrontFace(GL_CW);  // the view flips handedness: +X is right with +Z forward
-        for (size_t i = FirstCameraShown(frame); i < frame.cameras.size(); ++i)
-            DrawCamera(frame, frame.cameras[i], size, seconds, shadowMap);
-        glFrontFace(GL_CCW);
-        meshes_->Sweep();
+        return;
     }
+    const glm::ivec2 size = target_->Begin(window, profile_.sceneScale, profile_.multisamples);
+    glFrontFace(GL_CW);  // the view flips handedness: +X is right with +Z forward
+    for (size_t i = FirstCameraShown(frame); i < frame.cameras.size(); ++i)
+        DrawCamera(frame, frame.cameras[i], size, seconds, shadowMap);
+    glFrontFace(GL_CCW);
+    meshes_->Sweep();
     target_->End(window);
 }
 
