@@ -30,7 +30,8 @@ const char* CommandLine::Usage() {
            "                         game's own); a fault in it stops a headless run with status 2\n"
            "  --events PATH          where analytics events are written (default DIR/events.jsonl)\n"
            "  --log PATH             also write every log line to PATH\n"
-           "  --seed N               seed of the game's random numbers (default 1)\n"
+           "  --seed N               seed of the game's random numbers (default: the clock\n"
+           "                         in the window, 1 in a headless, script or screenshot run)\n"
            "  --frames N             frames to play, then exit (headless default 600; the window plays\n"
            "                         until it is closed)\n"
            "  --screenshot FILE      write the window's last frame to FILE as PNG (with --frames)\n"
@@ -94,10 +95,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (ok) target = text;
         } else if (arg == "--seed") {
             ok = value(text);
-            if (ok && !ParseNumber(text, options.seed)) {
+            uint64_t seed = 0;
+            if (ok && !ParseNumber(text, seed)) {
                 error = fmt::format("--seed takes a whole number of 0 or more, not '{}'", text);
                 ok = false;
             }
+            options.seed = seed;
         } else if (arg == "--frames") {
             ok = value(text);
             int frames = 0;
@@ -132,6 +135,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
     }
     return options;
+}
+
+uint64_t CommandLine::SeedOr(uint64_t clockSeed) const {
+    if (seed) return *seed;
+    return headless || script || screenshot ? 1 : clockSeed;
 }
 
 }  // namespace app

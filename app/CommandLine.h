@@ -21,7 +21,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> contentDir;  // else the source tree's content folder
     std::optional<std::filesystem::path> eventsPath;  // else events.jsonl in the data folder
     std::optional<std::filesystem::path> logPath;
-    uint64_t seed = 1;
+    std::optional<uint64_t> seed;
     // Frames to play: a headless run without a script plays 600 unless told; the window plays until
     // it is closed unless told.
     std::optional<int> frames;
@@ -34,6 +34,10 @@ struct CommandLine {
     // `args` are the arguments after the program name; "--name value" and "--name=value" both work.
     // A bad option returns nothing and puts a message for the player in `error`.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // The seed of the game's random numbers: the one given, else 1 for a run that must repeat
+    // itself (headless, a script, a screenshot), else `clockSeed`, so each session in the window
+    // plays differently.
+    uint64_t SeedOr(uint64_t clockSeed) const;
     static const char* Usage();
 };
 

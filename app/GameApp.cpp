@@ -12,12 +12,22 @@
 #include "engine/platform/WebRequests.h"
 #include "engine/prefs/PrefsStore.h"
 
+#include <chrono>
+
 namespace app {
+namespace {
+
+uint64_t ClockSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
 
 GameApp::GameApp(engine::Log& log, const CommandLine& options, const std::filesystem::path& dataFolder,
                  const SceneRegistration& registerScenes, const trailbus::AdSettings& adSettings)
-    : prefs_(engine::PrefsStore::Open(PrefsFileIn(dataFolder), log)),
-      world_(std::make_unique<engine::World>(log, *prefs_, options.seed)),
+    : seed_(options.SeedOr(ClockSeed())),
+      prefs_(engine::PrefsStore::Open(PrefsFileIn(dataFolder), log)),
+      world_(std::make_unique<engine::World>(log, *prefs_, seed_)),
       context_(std::make_unique<trailbus::GameContext::Scope>(*world_)) {
     world_->device().persistentDataPath = dataFolder;
     // Headless runs (CI, scenario scripts) must not depend on this machine's connection.
@@ -62,6 +72,8 @@ int GameApp::RunInWindow(const CommandLine& options) {
     world_->device().opensUrls = true;  // the menu's links open in the player's browser
     // The menu picks the graphics level from it.
     world_->device().systemMemorySize = engine::SystemMemoryMegabytes(world_->device().systemMemorySize);
+    if (!options.seed)
+        world_->log().Infof("Random seed {} (--seed {} plays the same choices again)", seed_, seed_);
     engine::DesktopLoop loop(*world_, window);
     if (!loop.Open()) return 1;
     if (options.autoplay) {

@@ -4,6 +4,7 @@
 #include "definitions/AdSettings.h"
 #include "game/state/GameContext.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -50,6 +51,7 @@ public:
     int RunInWindow(const CommandLine& options);
 
 private:
+    uint64_t seed_;  // of the world's random numbers
     std::unique_ptr<engine::PrefsStore> prefs_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<trailbus::GameContext::Scope> context_;  // the game's statics reach this world

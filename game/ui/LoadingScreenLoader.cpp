@@ -6,7 +6,7 @@ namespace trailbus {
 
 void LoadingScreenLoader::LoadScene(const std::string& name) {
     if (loadingOverlay) loadingOverlay->SetActive(true);
-    world().scenes().LoadScene(name);
+    world().scenes().LoadSceneAsync(name);
 }
 
 }  // namespace trailbus

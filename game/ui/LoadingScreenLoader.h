@@ -13,8 +13,9 @@ class LoadingScreenLoader : public engine::Component {
 public:
     engine::Ref<engine::GameObject> loadingOverlay;
 
-    // The scene is loaded at the end of this frame; a name that is not in the build is reported in
-    // the log and nothing is loaded (the overlay stays shown).
+    // Shows the overlay at once and loads the scene at the end of the next frame, so the overlay is
+    // drawn once and stays on screen while the scene builds. A name that is not in the build is
+    // reported in the log and nothing is loaded (the overlay stays shown).
     void LoadScene(const std::string& name);
 };
 

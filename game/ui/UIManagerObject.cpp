@@ -294,12 +294,14 @@ void UIManagerObject::ShowPauseMenu() {
     timeScaleBeforePause_ = world().time().timeScale();
     GameController::ManageSounds(false);
     layers.Open(HudLayer::Pause, pauseMenu.Get());
-    world().audio().SetListenerVolume(0.0f);
     // A staged scene has the arrow and the clock off already, and keeps them off when it resumes.
     if (!isStagedScene) ToggleObjs(false);
     GameController::SetRigidConstraint(-1);
-    Invoke("PauseTime", kPauseMenuDelay,
-           [this] { world().time().SetTimeScale(engine::Time::kPausedTimeScale); });
+    // The game falls silent as it stops, once the pause button's click has been heard.
+    Invoke("PauseTime", kPauseMenuDelay, [this] {
+        world().audio().SetListenerVolume(0.0f);
+        world().time().SetTimeScale(engine::Time::kPausedTimeScale);
+    });
 }
 
 void UIManagerObject::HidePauseMenu() {
@@ -418,6 +420,8 @@ void UIManagerObject::HideContinue() {
 }
 
 void UIManagerObject::LoadScene(const std::string& name) {
+    // Leaving from the pause menu lifts its silence, so the click of the button that leaves is heard.
+    world().audio().SetListenerVolume(PrefsManager::GetSound());
     if (LoadingScript)
         LoadingScript->LoadScene(name);
     else

@@ -49,7 +49,7 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     options = CommandLine::Parse({}, error);
     ASSERT_TRUE(options);
     EXPECT_FALSE(options->headless);
-    EXPECT_EQ(options->seed, 1u);
+    EXPECT_FALSE(options->seed.has_value());
     EXPECT_FALSE(options->frames.has_value());
     EXPECT_EQ(options->firebaseDependency, trailbus::DependencyStatus::Available);
 
@@ -59,6 +59,27 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options->screenshot, fs::path("shot.png"));
     EXPECT_TRUE(options->fullscreen);
     EXPECT_TRUE(options->autoplay);
+}
+
+TEST(CommandLine, TheWindowSeedsFromTheClockAndEveryRunThatMustRepeatItselfFromOne) {
+    const struct {
+        std::vector<std::string> args;
+        uint64_t seed;
+    } cases[] = {
+        {{}, 777},
+        {{"--fullscreen"}, 777},
+        {{"--seed", "5"}, 5},
+        {{"--headless"}, 1},
+        {{"--headless", "--seed", "5"}, 5},
+        {{"--script", "a.tbs"}, 1},
+        {{"--frames", "3", "--screenshot", "shot.png"}, 1},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        std::optional<CommandLine> options = CommandLine::Parse(c.args, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->SeedOr(777), c.seed) << ::testing::PrintToString(c.args);
+    }
 }
 
 TEST(CommandLine, BadOptionsSayWhatIsWrong) {

@@ -178,18 +178,19 @@ TEST(Hud, CountdownIsNotSwitchedOnWhileTheCutsceneBarsShow) {
     EXPECT_TRUE(s.timer->isTimerOn);
 }
 
-TEST(Hud, PauseMenuSilencesAtOnceAndStopsTimeAfterATenthOfASecond) {
+TEST(Hud, PauseMenuFallsSilentAndStopsTimeAfterATenthOfASecond) {
     HudScene s;
     PrefsManager::SetSound(0.4f);
     s.Build();
     s.w.Seconds(1.05);  // past the level's opening
     s.ui->ShowPauseMenu();
     EXPECT_TRUE(HudScene::Shown(s.ui->pauseMenu));
-    EXPECT_EQ(s.w.world.audio().listenerVolume(), 0.0f);
     s.w.Seconds(0.05);
     EXPECT_EQ(s.TimeScale(), 1.0f);
+    EXPECT_EQ(s.w.world.audio().listenerVolume(), 0.4f);
     s.w.Seconds(0.1);
     EXPECT_EQ(s.TimeScale(), kPaused);
+    EXPECT_EQ(s.w.world.audio().listenerVolume(), 0.0f);
 
     s.ui->HidePauseMenu();
     EXPECT_FALSE(HudScene::Shown(s.ui->pauseMenu));
@@ -311,7 +312,7 @@ TEST(Hud, LevelStartFailAndCompleteAreReportedToEveryServicePerMode) {
     }
 }
 
-TEST(LoadingScreenLoader, ShowsItsOverlayAndReportsASceneOutsideTheBuild) {
+TEST(LoadingScreenLoader, ShowsItsOverlayForAFrameBeforeTheSceneBuildsAndReportsASceneOutsideTheBuild) {
     engine::testing::TestWorld w;
     int loads = 0;
     w.world.scenes().Register("MenuScene", [&loads](engine::World&) { ++loads; });
@@ -327,6 +328,10 @@ TEST(LoadingScreenLoader, ShowsItsOverlayAndReportsASceneOutsideTheBuild) {
     w.Frames(1);
     EXPECT_EQ(loads, 0);
     loader.LoadScene("MenuScene");
+    // The frame after the request is drawn with the overlay up; the scene builds at its end.
+    w.Frames(1);
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(overlay.ActiveInHierarchy());
     w.Frames(1);
     EXPECT_EQ(loads, 1);
 }

@@ -345,7 +345,7 @@ TEST(ResultPanels, SkippingALevelUnlocksTheNextCareerLevelOnlyAndReloadsTheLevel
         EXPECT_FALSE(PanelScene::Shown(s.ui->skipLevelButton));
         EXPECT_TRUE(PanelScene::Shown(s.ui->Loading));
         EXPECT_TRUE(PanelScene::Shown(s.loader->loadingOverlay));
-        s.w.Frames(1);
+        s.w.Frames(2);  // the loading screen is drawn, then the scene builds
         EXPECT_EQ(s.loaded, std::vector<std::string>{"GamePlay"});
         EXPECT_EQ(PrefsManager::GetCurrentLevel(), c.level + 1);
         EXPECT_EQ(PrefsManager::GetLevelLocking(), c.unlockAfter);
@@ -374,7 +374,7 @@ TEST(ResultPanels, PanelButtonsResumeTimeAndLoadTheirScene) {
         c.press(s);
         EXPECT_EQ(s.TimeScale(), 1.0f);
         EXPECT_TRUE(PanelScene::Shown(s.ui->Loading));
-        s.w.Frames(1);
+        s.w.Frames(2);
         EXPECT_EQ(s.loaded, std::vector<std::string>{c.scene});
         EXPECT_EQ(PrefsManager::GetCurrentLevel(), c.levelAfter);
         EXPECT_EQ(PrefsManager::GetFirstTimeGame(), c.firstTimeGameAfter);
@@ -400,7 +400,7 @@ TEST(ResultPanels, FailPanelButtonsResumeTimeAndLoadTheirScene) {
         s.w.Seconds(2.5);
         (s.ui->*c.press)();
         EXPECT_EQ(s.TimeScale(), 1.0f);
-        s.w.Frames(1);
+        s.w.Frames(2);
         EXPECT_EQ(s.loaded, std::vector<std::string>{c.scene});
         EXPECT_EQ(PrefsManager::GetCurrentLevel(), 3);
         EXPECT_EQ(PrefsManager::GetFirstTimeGame(), c.firstTimeGameAfter);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace trailbus {
 namespace {
@@ -49,6 +50,16 @@ protected:
             }
         }
         FAIL() << "no active button is bound to " << label;
+    }
+
+    // A voice of `clip` reaches the mixer with some volume.
+    bool Heard(const engine::AudioClipPtr& clip) {
+        std::vector<engine::AudioVoice> voices;
+        w.world.audio().CollectVoices(voices);
+        for (const engine::AudioVoice& voice : voices) {
+            if (voice.clip == clip && voice.gain > 0.0f) return true;
+        }
+        return false;
     }
 
     // The effect source was started on `clip` just now.
@@ -82,13 +93,30 @@ TEST_F(LevelSound, PausingClicksAndMutesTheLevelAndResumingBringsItBack) {
     Press("ShowPauseMenu");
     EXPECT_TRUE(Played(sound->click));
     EXPECT_TRUE(music().mute);
-    EXPECT_FLOAT_EQ(w.world.audio().listenerVolume(), 0.0f);
+    w.Frames(1);
+    EXPECT_TRUE(Heard(sound->click));
     w.Seconds(0.5);
+    EXPECT_FLOAT_EQ(w.world.audio().listenerVolume(), 0.0f);
     sound->resource->Stop();
     Press("HidePauseMenu");
     EXPECT_TRUE(Played(sound->click));
     EXPECT_FALSE(music().mute);
     EXPECT_FLOAT_EQ(w.world.audio().listenerVolume(), 1.0f);
+}
+
+TEST_F(LevelSound, LeavingFromThePauseMenuClicksAudibly) {
+    Load(1);
+    for (const char* leave : {"ReplayButtonEvent", "RedirectHome"}) {
+        SCOPED_TRACE(leave);
+        w.Seconds(7.0);
+        Press("ShowPauseMenu");
+        w.Seconds(0.5);
+        sound->resource->Stop();
+        Press(leave);
+        w.Frames(1);
+        EXPECT_TRUE(Heard(sound->click));
+        w.Frames(2);  // the next scene is built
+    }
 }
 
 TEST_F(LevelSound, TheFinishBubblesAndTheCompletePanelPlaysItsClipAtThirtyPercent) {

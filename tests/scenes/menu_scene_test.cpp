@@ -330,7 +330,7 @@ TEST_F(MenuSceneTest, PlayStoresTheChoicesAndLoadsTheLevelThroughTheLoadingScree
     ASSERT_TRUE(play.GetComponent<engine::Button>()->Press());
     EXPECT_TRUE(garage->LOADING->ActiveSelf());
     EXPECT_FALSE(menu->Environment->ActiveSelf());
-    w.Frames(1);
+    w.Frames(2);  // the loading screen is drawn, then the level builds
     EXPECT_EQ(gamePlayLoads, 1);
     EXPECT_EQ(PrefsManager::GetCurrentLevel(), 1);
     EXPECT_EQ(PrefsManager::GetSelectedPlayerValue(), 0);
