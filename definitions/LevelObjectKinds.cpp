@@ -67,7 +67,7 @@ constexpr std::array<LevelObjectKindInfo, 27> kKinds{{
     {"cone", LevelObjectKind::Cone, "cone", {0.5f, 0.8f, 0.5f}, nullptr},
     {"mud", LevelObjectKind::Mud, "Mud", {8.0f, 1.0f, 8.0f}, nullptr},
     {"water", LevelObjectKind::Water, "water", {8.0f, 1.0f, 8.0f}, nullptr},
-    {"tunnel", LevelObjectKind::Tunnel, "Tunnel", {8.0f, 6.0f, 20.0f}, &ReadTunnel},
+    {"tunnel", LevelObjectKind::Tunnel, "Tunnel", {8.0f, 9.0f, 20.0f}, &ReadTunnel},
     {"boost", LevelObjectKind::Boost, "Boost", {4.0f, 2.0f, 4.0f}, nullptr},
     {"terrain", LevelObjectKind::Terrain, "", {20.0f, 1.0f, 20.0f}, &ReadTerrain},
     {"pickup_stop", LevelObjectKind::PickUpStop, "", kBay, &StageReader::ReadPickUpStop},

@@ -28,6 +28,12 @@ constexpr float kListTop = 230.0f;
 constexpr glm::vec4 kItemFace{0.25f, 0.55f, 0.85f, 1.0f};
 constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.5f, 1.0f};
 constexpr float kGlowBar = 6.0f;
+// An item is drawn as a raised key with a darker lip under its face, this deep.
+constexpr float kKeyLip = 0.06f * LevelListBuilder::kItemWidth;
+constexpr float kGlowGap = 4.0f;  // between the key and its frame
+constexpr float kGlowReach = kGlowGap + kGlowBar;
+// Room above and below the items inside the list's view, for the frame and the lip.
+constexpr float kViewMargin = 24.0f;
 
 engine::GameObject& Hidden(engine::GameObject& object) {
     object.SetActive(false);
@@ -46,9 +52,14 @@ engine::GameObject& Stars(UiFactory& widgets, engine::GameObject& item, const ch
     return stars;
 }
 
-// A frame of four bars along the item's edges, so it does not cover the item's label.
+// A frame of four bars just outside the key, its lip included, so it covers nothing of the item.
 engine::GameObject& GlowFrame(UiFactory& widgets, engine::GameObject& item) {
-    engine::GameObject& frame = widgets.Node("glowImg", item, UiLayout::Fill());
+    engine::GameObject& frame = widgets.Node("glowImg", item,
+                                             {{0.0f, 0.0f},
+                                              {1.0f, 1.0f},
+                                              {0.5f, 0.5f},
+                                              {0.0f, kKeyLip / 2.0f},
+                                              {2.0f * kGlowReach, 2.0f * kGlowReach + kKeyLip}});
     auto& look = frame.AddComponent<engine::Image>();  // the newest level's pressed look
     look.color = {MenuLook::kSunshine.r, MenuLook::kSunshine.g, MenuLook::kSunshine.b, 0.35f};
     look.raycastTarget = false;
@@ -109,7 +120,8 @@ engine::GameObject& LevelListBuilder::BuildList(engine::GameObject& panel, const
     // A short list gets a viewport of its own width, centred, so it stands in the middle unscrolled.
     const float viewportWidth = std::min(kWidestViewport, contentWidth);
     engine::GameObject& viewport = widgets.Panel(
-        "LevelList", list, UiLayout::At({0.5f, 0.0f}, {0.0f, kListTop}, {viewportWidth, kItemHeight + 40.0f}),
+        "LevelList", list,
+        UiLayout::At({0.5f, 0.0f}, {0.0f, kListTop}, {viewportWidth, kItemHeight + 2.0f * kViewMargin}),
         {1.0f, 1.0f, 1.0f, 0.04f});
     engine::GameObject& content = widgets.Node(
         "Content", viewport,

@@ -127,6 +127,31 @@ TEST_F(MenuSceneTest, AFreshInstallOpensLevelOneAndOffersToUnlockLevelTwo) {
     EXPECT_EQ(Item("CareerLevels", 12).GetChild(0)->GetComponent<engine::Text>()->text, "LEVEL  12");
 }
 
+TEST_F(MenuSceneTest, TheNewestLevelsFrameSurroundsItsWholeKeyInsideTheListsView) {
+    constexpr float kBar = 6.0f;
+    Load();
+    OpenList(0);
+    engine::GameObject& item = Item("CareerLevels", 1);
+    const engine::Rect key = item.GetComponent<engine::RectTransform>()->ScreenRect();
+    const float lip = 0.06f * key.size.x;  // the darker edge drawn under a raised key
+    const engine::Rect frame =
+        item.GetComponent<LevelLockingCheck>()->glowImg->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_LE(frame.min().x + kBar, key.min().x);
+    EXPECT_LE(frame.min().y + kBar, key.min().y);
+    EXPECT_GE(frame.max().x - kBar, key.max().x);
+    EXPECT_GE(frame.max().y - kBar, key.max().y + lip);
+    // Evenly around the key, lip included.
+    EXPECT_NEAR(key.min().x - frame.min().x, frame.max().x - key.max().x, 0.01f);
+    EXPECT_NEAR(key.min().y - frame.min().y, frame.max().y - key.max().y - lip, 0.01f);
+
+    const engine::Rect view = Find("MenuCanvas/LevelSelectionPanel/CareerLevels/LevelList")
+                                  .GetComponent<engine::RectTransform>()
+                                  ->ScreenRect();
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(view.min(), frame.min())) &&
+                glm::all(glm::lessThanEqual(frame.max(), view.max())))
+        << "the list's view clips the frame";
+}
+
 TEST_F(MenuSceneTest, FinishedLevelsShowGoldAndTheCounterPastTheListIsHeldToItsLength) {
     PrefsManager::SetLevelLocking(5);
     Load();

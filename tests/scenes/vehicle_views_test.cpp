@@ -1,3 +1,4 @@
+#include "definitions/LevelObjectKinds.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -34,10 +36,29 @@ struct ViewCase {
     std::string mode;
     int level;
     size_t bus;
+    bool defaultTunnel = false;  // the level's tunnel has the size a file that names none gets
 };
 
 std::string CaseName(const ViewCase& c) {
-    return c.mode + std::to_string(c.level) + "_" + testing::TestContent("mechanics")->buses[c.bus].name;
+    return c.mode + std::to_string(c.level) + "_" + testing::TestContent("mechanics")->buses[c.bus].name +
+           (c.defaultTunnel ? "_DefaultTunnel" : "");
+}
+
+bool IsTunnel(const LevelObjectDefinition& object) {
+    return object.kind == LevelObjectKind::Tunnel;
+}
+
+// The test content, with every tunnel of the case's level at the reader's default size.
+std::shared_ptr<const GameContent> ContentOf(const ViewCase& c) {
+    if (!c.defaultTunnel) return testing::TestContent("mechanics");
+    auto content = std::make_shared<GameContent>(*testing::TestContent("mechanics"));
+    LevelDefinition& level =
+        c.mode == "free"
+            ? content->free
+            : (c.mode == "parking" ? content->parking : content->career).at(static_cast<size_t>(c.level - 1));
+    for (LevelObjectDefinition& object : level.objects)
+        if (IsTunnel(object)) object.size = LevelObjectKinds::Of(LevelObjectKind::Tunnel).defaultSize;
+    return content;
 }
 
 void PrintTo(const ViewCase& c, std::ostream* out) {
@@ -45,8 +66,7 @@ void PrintTo(const ViewCase& c, std::ostream* out) {
 }
 
 const LevelObjectDefinition& TunnelOf(const LevelDefinition& level) {
-    const auto tunnel = std::find_if(level.objects.begin(), level.objects.end(),
-                                     [](const auto& o) { return o.kind == LevelObjectKind::Tunnel; });
+    const auto tunnel = std::find_if(level.objects.begin(), level.objects.end(), IsTunnel);
     EXPECT_NE(tunnel, level.objects.end()) << "the level has no tunnel";
     return *tunnel;
 }
@@ -69,7 +89,8 @@ protected:
         PrefsManager::SetLevelMode(c.mode == "parking" ? 1 : 0);
         PrefsManager::SetCurrentLevel(c.level);
         PrefsManager::SetSelectedPlayerValue(static_cast<int>(c.bus));
-        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::TestContent("mechanics")));
+        content = ContentOf(c);
+        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(content));
         ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
         w.Seconds(kUntilDriving);
         container = GameObjectsContainer::Instance;
@@ -80,11 +101,12 @@ protected:
 
     const LevelDefinition& Level() const {
         const ViewCase& c = GetParam();
-        const GameContent& content = *testing::TestContent("mechanics");
-        if (c.mode == "free") return content.free;
-        return (c.mode == "parking" ? content.parking : content.career).at(static_cast<size_t>(c.level - 1));
+        if (c.mode == "free") return content->free;
+        return (c.mode == "parking" ? content->parking : content->career)
+            .at(static_cast<size_t>(c.level - 1));
     }
 
+    std::shared_ptr<const GameContent> content;
     engine::testing::TestWorld w;
     GameContext::Scope context{w.world};
     GameObjectsContainer* container = nullptr;
@@ -125,12 +147,12 @@ TEST_P(VehicleViewsTest, TheChaseShowsTheWholeBusAndStaysUnderTheTunnelRoof) {
     EXPECT_LT(highest, roof) << "the chase camera rose into the tunnel's roof";
 }
 
-// Every bus in every test level that has a tunnel.
+// Every bus in every level that has a tunnel, and in the first of them once more with a
+// tunnel of the default size.
 std::vector<ViewCase> LevelsWithATunnel() {
     const GameContent& content = *testing::TestContent("mechanics");
     const auto hasTunnel = [](const LevelDefinition& level) {
-        return std::any_of(level.objects.begin(), level.objects.end(),
-                           [](const auto& o) { return o.kind == LevelObjectKind::Tunnel; });
+        return std::any_of(level.objects.begin(), level.objects.end(), IsTunnel);
     };
     std::vector<std::pair<std::string, int>> levels;
     for (size_t i = 0; i < content.career.size(); ++i)
@@ -141,6 +163,10 @@ std::vector<ViewCase> LevelsWithATunnel() {
     std::vector<ViewCase> cases;
     for (const auto& [mode, level] : levels)
         for (size_t bus = 0; bus < content.buses.size(); ++bus) cases.push_back({mode, level, bus});
+    if (!levels.empty()) {
+        for (size_t bus = 0; bus < content.buses.size(); ++bus)
+            cases.push_back({levels.front().first, levels.front().second, bus, true});
+    }
     return cases;
 }
 
