@@ -37,6 +37,9 @@ void HudLayers::Apply() {
     }
     if (engine::GameObject* layer = drivingLayer.Get(); layer && layer->ActiveSelf() != PlayerHasControls())
         layer->SetActive(PlayerHasControls());
+    const bool panelShown = top && panels_[Index(*top)];
+    if (engine::GameObject* layer = besidePanelsLayer.Get(); layer && layer->ActiveSelf() == panelShown)
+        layer->SetActive(!panelShown);
 }
 
 }  // namespace trailbus

@@ -22,10 +22,12 @@ enum class HudLayer : uint8_t {
 // The one rule of which HUD layer takes input: the highest open one. Its panel is shown; the panels
 // of the open layers below it are hidden until it closes. The driving layer (the driving controls,
 // the HUD's buttons and the overlays of play) is shown only while nothing above the objective is
-// open, so no control is pressed or drawn over a panel.
+// open, so no control is pressed or drawn over a panel. The layer beside the panels (inside the
+// driving layer) is hidden also while the objective shows its panel, which would cover it.
 class HudLayers {
 public:
     engine::Ref<engine::GameObject> drivingLayer;
+    engine::Ref<engine::GameObject> besidePanelsLayer;
 
     // Opens `layer`, or gives an open one its panel; an empty `panel` is a layer without one yet
     // (the opening before the objective is typed, a result's banner).

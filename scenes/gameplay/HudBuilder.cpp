@@ -66,7 +66,9 @@ void HudBuilder::Build() {
     BuildDrivingControls(driving);
     DashboardBuilder::Build(widgets_, canvas, *ui_.drivingControlsCanvas);
     BuildControlButtons(driving);
-    MusicTrayBuilder::Build(widgets_, driving);
+    engine::GameObject& besidePanels = widgets_.Node("besidePanelsLayer", driving, UiLayout::Fill());
+    ui_.layers.besidePanelsLayer = besidePanels;
+    MusicTrayBuilder::Build(widgets_, besidePanels);
     // Over the level and the driving layer, under every panel.
     BuildOverlays(canvas);
     HudPanels(world_, ui_, widgets_, *adverts_).Build(canvas);

@@ -28,8 +28,8 @@ namespace {
 
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 constexpr glm::vec2 kPanelSize{760.0f, 520.0f};
-// Dark enough that the level behind a dialog shows only faintly through it.
-constexpr glm::vec4 kPanelColor{0.0f, 0.0f, 0.0f, 0.88f};
+// Opaque: nothing of the level or the HUD shows through a dialog.
+constexpr glm::vec4 kPanelColor{0.04f, 0.04f, 0.05f, 1.0f};
 constexpr glm::vec2 kButtonSize{200.0f, 70.0f};
 constexpr float kButtonSpacing = 20.0f;
 constexpr float kPanelMargin = 20.0f;  // between the panel's edges and its buttons

@@ -7,7 +7,7 @@ namespace trailbus {
 // The colours the splash and the menu share, linear RGBA.
 struct MenuLook {
     static constexpr glm::vec4 kNight{0.06f, 0.08f, 0.13f, 1.0f};    // full-screen backdrops
-    static constexpr glm::vec4 kCard{0.08f, 0.11f, 0.18f, 0.94f};    // dialogs and cards
+    static constexpr glm::vec4 kCard{0.08f, 0.11f, 0.18f, 1.0f};     // dialogs and cards, opaque
     static constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.6f};       // behind a dialog
     static constexpr glm::vec4 kSunshine{1.0f, 0.76f, 0.16f, 1.0f};  // titles, the bar, coins
     static constexpr glm::vec4 kTrack{0.2f, 0.24f, 0.32f, 1.0f};     // empty bars

@@ -45,6 +45,7 @@ struct LayeredHud {
         ui->layers.drivingLayer = driving;
         ui->drivingControlsCanvas = Object("drivingControlsCanvas", driving, true);
         ui->controllButton = Object("controllButton", driving, true);
+        ui->layers.besidePanelsLayer = Object("besidePanelsLayer", driving, true);
         ui->ObjectivePanel = Object("ObjectivePanel", &hud, false);
         ui->objectiveText =
             &Object("objectiveText", ui->ObjectivePanel.Get(), true)->AddComponent<engine::Text>();
@@ -100,6 +101,20 @@ struct LayeredHud {
     UIManagerObject* ui = nullptr;
     MoneyCounterAdd* counter = nullptr;
 };
+
+TEST(HudLayers, WhatStandsBesideThePanelsHidesWhileTheObjectiveShowsItsPanel) {
+    LayeredHud s;
+    const auto beside = [&s] { return LayeredHud::Shown(s.ui->layers.besidePanelsLayer); };
+    EXPECT_TRUE(beside()) << "the level's opening, before the objective is typed";
+    s.w.Seconds(1.1);
+    ASSERT_TRUE(LayeredHud::Shown(s.ui->ObjectivePanel));
+    EXPECT_FALSE(beside());
+    EXPECT_TRUE(s.PauseButtonShown());
+    s.ui->DisableObjectivePanel();
+    EXPECT_TRUE(beside());
+    s.ui->ShowDialog("Mind the landslide");
+    EXPECT_FALSE(beside());
+}
 
 TEST(HudLayers, EscapeOpensAndClosesThePauseMenuWhileDriving) {
     LayeredHud s;
