@@ -181,9 +181,10 @@ void GarageScreenBuilder::BuildOverlays(engine::GameObject& canvas) {
     BindClick(close, *garage_, &DogSelectionManager::OffNoCash, "OffNoCash");
     garage_->notCash = noCash;
 
-    // A message that does not stop play: nothing below it is blocked while it shows.
+    // A message that does not stop play: nothing below it is blocked while it shows. It stands over
+    // the bus, beside the specification card rather than over it.
     engine::GameObject& message =
-        widgets.Panel("successPannel", canvas, UiLayout::At({0.5f, 0.0f}, {0.0f, 110.0f}, {720.0f, 80.0f}),
+        widgets.Panel("successPannel", canvas, UiLayout::At({0.5f, 0.0f}, {165.0f, 110.0f}, {660.0f, 80.0f}),
                       MenuLook::kCard);
     message.GetComponent<engine::Image>()->raycastTarget = false;
     widgets.Label("Text", message, UiLayout::Fill(), "", 30.0f).color = MenuLook::kSunshine;

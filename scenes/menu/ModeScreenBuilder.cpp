@@ -102,8 +102,9 @@ engine::GameObject& ModeScreenBuilder::Build(engine::GameObject& canvas, LevelSe
     modes.parkingMode = buttons[1]->gameObject();
     modes.freeMode = buttons[2]->gameObject();
 
+    // Below the cards and their lower edge.
     engine::Text& hint =
-        widgets.Label("OffAfterLevel", panel, UiLayout::At({0.5f, 1.0f}, {0.0f, -130.0f}, {900.0f, 40.0f}),
+        widgets.Label("OffAfterLevel", panel, UiLayout::At({0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 40.0f}),
                       "FOUR CAREER WINS OPEN THE PARKING MODE", 26.0f);
     hint.color = MenuLook::kSunshine;
     hint.gameObject().AddComponent<OffAfterLevel>();

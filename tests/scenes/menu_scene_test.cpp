@@ -152,6 +152,29 @@ TEST_F(MenuSceneTest, TheNewestLevelsFrameSurroundsItsWholeKeyInsideTheListsView
         << "the list's view clips the frame";
 }
 
+TEST_F(MenuSceneTest, MessagesStandClearOfTheCardsBesideThem) {
+    Load();
+    const struct {
+        const char* message;
+        const char* card;
+    } cases[] = {
+        {"ModeSelectionPanel/OffAfterLevel", "ModeSelectionPanel/CareerMode"},
+        {"ModeSelectionPanel/OffAfterLevel", "ModeSelectionPanel/parkingMode"},
+        {"ModeSelectionPanel/OffAfterLevel", "ModeSelectionPanel/freeMode"},
+        {"successPannel", "CarSelectionPanel/Specifications"},
+    };
+    // Hidden ones too: each shows only now and then.
+    const auto rectOf = [canvas = &Find("MenuCanvas")](const char* path) {
+        const engine::GameObject* object = canvas->Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<engine::RectTransform>()->ScreenRect() : engine::Rect{};
+    };
+    for (const auto& c : cases) {
+        const engine::Rect overlap = rectOf(c.message).Intersect(rectOf(c.card));
+        EXPECT_TRUE(overlap.size.x <= 0.0f || overlap.size.y <= 0.0f) << c.message << " covers " << c.card;
+    }
+}
+
 TEST_F(MenuSceneTest, FinishedLevelsShowGoldAndTheCounterPastTheListIsHeldToItsLength) {
     PrefsManager::SetLevelLocking(5);
     Load();
