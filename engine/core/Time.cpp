@@ -16,7 +16,8 @@ void Time::BeginFrame(double realDeltaSeconds) {
     ++frameCount_;
     unscaledDeltaTime_ = static_cast<float>(realDeltaSeconds);
     unscaledTime_ += realDeltaSeconds;
-    double scaled = std::min(realDeltaSeconds, static_cast<double>(kMaximumDeltaTime)) * timeScale_;
+    const float scale = suspended_ ? std::min(timeScale_, kPausedTimeScale) : timeScale_;
+    double scaled = std::min(realDeltaSeconds, static_cast<double>(kMaximumDeltaTime)) * scale;
     deltaTime_ = static_cast<float>(scaled);
     time_ += scaled;
     fixedAccumulator_ += scaled;

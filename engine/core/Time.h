@@ -15,6 +15,10 @@ public:
 
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale);
+    // While suspended the scaled clock runs at the paused scale whatever the time scale says, and
+    // the time scale is kept for when it ends. Read at the start of each frame.
+    void SetSuspended(bool suspended) { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
 
     float deltaTime() const { return deltaTime_; }                  // scaled seconds of this frame
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }  // real seconds of this frame
@@ -31,6 +35,7 @@ public:
 
 private:
     float timeScale_ = 1.0f;
+    bool suspended_ = false;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     double time_ = 0.0;

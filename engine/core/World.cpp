@@ -162,7 +162,7 @@ std::vector<GameObject*> World::RootObjects() const {
 
 void World::SetApplicationPaused(bool paused) {
     applicationPaused_ = paused;
-    audio_->paused = paused;  // a game in the background is silent
+    audio_->paused = applicationPaused_ || suspended_;  // a game in the background is silent
     const size_t count = objects_.size();
     for (size_t i = 0; i < count; ++i) {
         GameObject* object = objects_[i].get();
@@ -172,6 +172,13 @@ void World::SetApplicationPaused(bool paused) {
             if (component.IsActiveAndEnabled()) component.OnApplicationPause(paused);
         }
     }
+}
+
+void World::SetSuspended(bool suspended) {
+    suspended_ = suspended;
+    time_.SetSuspended(suspended);
+    input_->SetWithheld(suspended);
+    audio_->paused = applicationPaused_ || suspended_;
 }
 
 void World::ApplyHierarchyChange(GameObject& object) {

@@ -79,6 +79,13 @@ public:
     // Tells every active component that the app went to the background or came back.
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return applicationPaused_; }
+    // Something covers the whole game (a full-screen advert) and the game stands still under it as
+    // it does in the background: the scaled clock all but stops (physics, scaled waits and delayed
+    // calls with it), the input layer is withheld and the sound is silent. Frames, real time and
+    // the widgets' clicks run on for what covers it. No pause notice is sent: the app is still
+    // on screen.
+    void SetSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
 
     // Unique among the worlds of this process, so that what is kept for one run (a check made once
     // per run) is never taken for another's.
@@ -147,6 +154,7 @@ private:
     ScratchStack<GameObject*> hierarchyScratch_{64};
     ScratchStack<GameObject*> destroyScratch_{64};
     bool applicationPaused_ = false;
+    bool suspended_ = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ bool IsPedalAxis(std::string_view name) {
 }  // namespace
 
 float Input::GetAxis(std::string_view name) const {
+    if (withheld_) return 0.0f;
     auto found = axes_.find(name);
     return found == axes_.end() ? 0.0f : found->second;
 }
@@ -42,17 +43,17 @@ const ButtonEdges* Input::FindButton(std::string_view name) const {
 }
 
 bool Input::GetButton(std::string_view name) const {
-    const ButtonEdges* button = FindButton(name);
+    const ButtonEdges* button = withheld_ ? nullptr : FindButton(name);
     return button && button->held();
 }
 
 bool Input::GetButtonDown(std::string_view name) const {
-    const ButtonEdges* button = FindButton(name);
+    const ButtonEdges* button = withheld_ ? nullptr : FindButton(name);
     return button && button->wentDown();
 }
 
 bool Input::GetButtonUp(std::string_view name) const {
-    const ButtonEdges* button = FindButton(name);
+    const ButtonEdges* button = withheld_ ? nullptr : FindButton(name);
     return button && button->wentUp();
 }
 
@@ -82,6 +83,11 @@ void Input::SetPointerButton(PointerButton button, bool down) {
     pointerButtons_[static_cast<size_t>(button)].Set(down);
 }
 
+const std::vector<Touch>& Input::touches() const {
+    static const std::vector<Touch> kNone;
+    return withheld_ ? kNone : touches_;
+}
+
 void Input::SetTouch(int fingerId, glm::vec2 position) {
     auto touch = std::find_if(touches_.begin(), touches_.end(),
                               [&](const Touch& t) { return t.fingerId == fingerId; });
@@ -104,6 +110,11 @@ void Input::EndTouch(int fingerId, bool canceled) {
             touch.phase != TouchPhase::Canceled)
             touch.phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
     }
+}
+
+void Input::SetWithheld(bool withheld) {
+    if (withheld_ && !withheld) EndFrame();
+    withheld_ = withheld;
 }
 
 void Input::EndFrame() {

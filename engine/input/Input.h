@@ -45,27 +45,34 @@ public:
     bool GetButtonUp(std::string_view name) const;
     void SetButton(std::string_view name, bool down);
 
-    bool GetKey(Key key) const { return Keys(key).held(); }
-    bool GetKeyDown(Key key) const { return Keys(key).wentDown(); }
-    bool GetKeyUp(Key key) const { return Keys(key).wentUp(); }
+    bool GetKey(Key key) const { return !withheld_ && Keys(key).held(); }
+    bool GetKeyDown(Key key) const { return !withheld_ && Keys(key).wentDown(); }
+    bool GetKeyUp(Key key) const { return !withheld_ && Keys(key).wentUp(); }
     void SetKey(Key key, bool down);
 
     // Reference pixels (the 1280x720 layout), top-left origin.
     glm::vec2 pointerPosition() const { return pointerPosition_; }
     void SetPointerPosition(glm::vec2 position) { pointerPosition_ = position; }
-    bool GetPointerButton(PointerButton button) const { return Pointer(button).held(); }
-    bool GetPointerButtonDown(PointerButton button) const { return Pointer(button).wentDown(); }
-    bool GetPointerButtonUp(PointerButton button) const { return Pointer(button).wentUp(); }
+    bool GetPointerButton(PointerButton button) const { return !withheld_ && Pointer(button).held(); }
+    bool GetPointerButtonDown(PointerButton button) const { return !withheld_ && Pointer(button).wentDown(); }
+    bool GetPointerButtonUp(PointerButton button) const { return !withheld_ && Pointer(button).wentUp(); }
     void SetPointerButton(PointerButton button, bool down);
 
     // In the order the fingers went down.
-    const std::vector<Touch>& touches() const { return touches_; }
-    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const std::vector<Touch>& touches() const;
+    int touchCount() const { return static_cast<int>(touches().size()); }
     // Puts a finger down (Began) or moves one that is down (Moved); reference pixels.
     void SetTouch(int fingerId, glm::vec2 position);
     // The finger leaves: the touch reads Ended (or Canceled) to the end of the frame, then is gone.
     // A finger that is not down is ignored.
     void EndTouch(int fingerId, bool canceled = false);
+
+    // While withheld the game reads every axis, button, key, pointer button and touch as let go,
+    // with no edges; what the devices do meanwhile is still kept. When it ends, what happened
+    // meanwhile is forgotten: a key held throughout reads held again, but goes down only when
+    // pressed afresh. The pointer's position is never withheld.
+    void SetWithheld(bool withheld);
+    bool withheld() const { return withheld_; }
 
     // Forgets what went down or up this frame; called by the world at the end of the frame.
     void EndFrame();
@@ -81,6 +88,7 @@ private:
     std::array<ButtonEdges, kPointerButtonCount> pointerButtons_{};
     glm::vec2 pointerPosition_{0.0f};
     std::vector<Touch> touches_;
+    bool withheld_ = false;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -99,6 +100,39 @@ TEST(AdNetworksCard, TheAdvertTakesEveryClickAndSurvivesSceneLoads) {
     scene.w.Frames(2);
     EXPECT_TRUE(card.Showing());
     EXPECT_EQ(AdNetworks::Instance, scene.networks);
+}
+
+// Whatever the card shows, the game stands still under it until it closes, and the game has
+// already resumed when the closed notice arrives.
+TEST(AdNetworksCard, TheGameStandsStillWhileTheCardIsOnScreen) {
+    const struct {
+        const char* what;
+        std::function<bool(AdvertCard&, std::function<void()>)> show;
+    } cases[] = {
+        {"advert",
+         [](AdvertCard& card, std::function<void()> closed) {
+             return card.Show({"AppLovin MAX", AdKind::Interstitial, nullptr, std::move(closed)});
+         }},
+        {"page", [](AdvertCard& card, std::function<void()>) { return card.ShowPage("Debugger", "-"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NetworksScene scene;
+        engine::World& world = scene.w.world;
+        AdvertCard& card = scene.networks->card();
+        bool closedWhileSuspended = false;
+        ASSERT_TRUE(c.show(card, [&] { closedWhileSuspended = world.suspended(); }));
+        EXPECT_TRUE(world.suspended());
+        card.Close();
+        EXPECT_FALSE(world.suspended());
+        EXPECT_FALSE(closedWhileSuspended);
+    }
+
+    NetworksScene scene;
+    scene.networks->card().Show({"Google AdMob", AdKind::AppOpen, nullptr, nullptr});
+    scene.w.world.Destroy(scene.networks->gameObject());
+    scene.w.Frames(1);
+    EXPECT_FALSE(scene.w.world.suspended()) << "a card that goes away with its networks lifts it too";
 }
 
 TEST(AdNetworksMax, NoticesComeOnTheMainThreadAtTheNextTickAndLoadsAnswerAfterTheLoadTime) {

@@ -93,12 +93,11 @@ bool AdvertCard::Show(Advert advert) {
     tagline->text = look.tagline;
     networkLabel->text = fmt::format("Test advert  ·  {}", advert.network);
     advert_ = std::move(advert);
-    showing_ = true;
     watched_ = false;
     page_ = false;
     remaining_ = seconds;
     ShowCountdown();
-    gameObject().SetActive(true);
+    PutOnScreen();
     return true;
 }
 
@@ -111,11 +110,16 @@ bool AdvertCard::ShowPage(const std::string& title, const std::string& body) {
     networkLabel->text = "";
     countdown->text = "";
     advert_ = {};
-    showing_ = true;
     watched_ = true;
     page_ = true;
-    gameObject().SetActive(true);
+    PutOnScreen();
     return true;
+}
+
+void AdvertCard::PutOnScreen() {
+    showing_ = true;
+    gameObject().SetActive(true);
+    world().SetSuspended(true);
 }
 
 void AdvertCard::Update() {
@@ -139,9 +143,14 @@ void AdvertCard::Close() {
     if (!showing_) return;
     showing_ = false;
     gameObject().SetActive(false);
+    world().SetSuspended(false);
     std::function<void()> closed = std::move(advert_.closed);
     advert_ = {};
     if (closed && !page_) closed();
+}
+
+void AdvertCard::OnDestroy() {
+    if (showing_) world().SetSuspended(false);
 }
 
 void AdvertCard::ShowCountdown() {

@@ -15,7 +15,9 @@ namespace trailbus {
 
 // The full-screen advert of the simulated networks: a made-up app's creative under an "Ad" badge,
 // with a countdown and a close button that is there from the start. It covers the whole screen on
-// the topmost canvas, so nothing under it takes a click while it is shown. One advert at a time.
+// the topmost canvas, so nothing under it takes a click while it is shown, and the game stands
+// still under it as it would behind an advert's own screen; the card counts in real time. One
+// advert at a time.
 class AdvertCard : public engine::Component {
 public:
     struct Advert {
@@ -51,8 +53,10 @@ public:
     bool ShowPage(const std::string& title, const std::string& body);
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void PutOnScreen();
     void ShowCountdown();
 
     Advert advert_;
