@@ -170,14 +170,15 @@ protected:
 };
 
 TEST_F(DriveToTest, SaysWhyTheBusDidNotGetThere) {
-    const std::string level = "prefs set Mode \"challange\"\nprefs set LEVEL 1\nscene GamePlay\n";
+    const std::string level =
+        "ads fill max.appopen off\nprefs set Mode \"challange\"\nprefs set LEVEL 1\nscene GamePlay\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"drive-to end", "line 1: drive-to end\n  error: no level is loaded: load GamePlay first"},
         {level + "drive-to Nowhere",
-         "line 4: drive-to Nowhere\n  error: the level ended before the bus reached 'Nowhere' (goals done: "
+         "line 5: drive-to Nowhere\n  error: the level ended before the bus reached 'Nowhere' (goals done: "
          "Finish)"},
         {level + "drive-to Finish 12",
-         "line 4: drive-to Finish 12\n  error: after 12 s the bus has not reached 'Finish' (goals done: "
+         "line 5: drive-to Finish 12\n  error: after 12 s the bus has not reached 'Finish' (goals done: "
          "none; driving "
          "to Finish)"},
     };
