@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/menu/Specification.h"
 
 #include <vector>
 
@@ -12,7 +11,12 @@ namespace trailbus {
 
 class filled;
 
-// The garage: one bus at a time on the 3D set with its specification bars and price; an owned bus
+// One bus's bars in the garage, each 0 to 100, in the order of the garage's bars.
+struct Specification {
+    std::vector<int> Values;
+};
+
+// The garage: one bus at a time on the 3D set with its bars and price; an owned bus
 // (or the one tried once) can be played, a locked one bought with coins, unlocked by a number of
 // rewarded adverts or tried once for one. Buses are numbered from 0; bus 0 is always owned.
 class DogSelectionManager : public engine::Component {

@@ -7,7 +7,7 @@
 
 namespace trailbus {
 
-// One specification bar of the garage: the filled image of the bar's first child eases toward
+// One bar of the garage's bus figures: the filled image of the bar's first child eases toward
 // `endpoint` percent, five times the remaining gap per second.
 class filled : public engine::Component {
 public:

@@ -182,7 +182,7 @@ void GarageScreenBuilder::BuildOverlays(engine::GameObject& canvas) {
     garage_->notCash = noCash;
 
     // A message that does not stop play: nothing below it is blocked while it shows. It stands over
-    // the bus, beside the specification card rather than over it.
+    // the bus, beside the bus's bars card rather than over it.
     engine::GameObject& message =
         widgets.Panel("successPannel", canvas, UiLayout::At({0.5f, 0.0f}, {165.0f, 110.0f}, {660.0f, 80.0f}),
                       MenuLook::kCard);

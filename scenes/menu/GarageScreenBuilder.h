@@ -16,7 +16,7 @@ class ManageMainMenu;
 class MenuWidgets;
 class RewardedAdPanel;
 
-// The garage screen over the 3D set: the specification bars, browsing, the price, play, buy, try
+// The garage screen over the 3D set: the bus's bars, browsing, the price, play, buy, try
 // and unlock by adverts; its not-enough-coins and message panels; and the loading screen that Play
 // shows. Prices, advert counts and bar values come from the bus definitions.
 class GarageScreenBuilder {
