@@ -66,7 +66,7 @@ void GameController::ManageUIDuringCutscene(bool toggle) {
         // The stages' scenes hide the driving controls with the buttons: nothing is steered then.
         if (ui->controllButton) ui->controllButton->SetActive(toggle);
         if (ui->drivingControlsCanvas) ui->drivingControlsCanvas->SetActive(toggle);
-        ui->isStagedScene = !toggle;
+        ui->layers.SetStagedScene(StagedScene::StageScene, !toggle);
     }
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     if (!container) return;

@@ -27,8 +27,7 @@ void TriggerDetection::OnTriggerEnter(engine::Collider& other) {
         SwitchOffVolume();
         if (UIManagerObject* ui = UIManagerObject::instance) {
             ui->HideGamePlay(true);
-            // A staged scene for the HUD: the pause menu closed over it leaves the controls off.
-            ui->isStagedScene = true;
+            ui->layers.SetStagedScene(StagedScene::ScriptedPause, true);
         }
         HandleObjectsOnEnable.Invoke();
         if (ToggleObjAfterDelay) Invoke("AfterDelay", delay, [this] { AfterDelay(); });
@@ -41,10 +40,7 @@ void TriggerDetection::OnTriggerEnter(engine::Collider& other) {
 }
 
 void TriggerDetection::AfterDelay() {
-    if (UIManagerObject* ui = UIManagerObject::instance) {
-        ui->isStagedScene = false;
-        ui->ShowGamePlay();
-    }
+    if (UIManagerObject* ui = UIManagerObject::instance) ui->ShowGamePlay();
     HandleObjectsAfterDelay.Invoke();
 }
 

@@ -30,6 +30,8 @@ void CutsceneManager::Awake() {
 }
 
 void CutsceneManager::OnEnable() {
+    if (UIManagerObject* ui = UIManagerObject::instance)
+        ui->layers.SetStagedScene(StagedScene::Cutscene, true);
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     if (!container) return;
     SetDrivingCamera(*container, false);
@@ -59,8 +61,12 @@ void CutsceneManager::Start() {
 }
 
 void CutsceneManager::OnDisable() {
+    // Without doDisable the letterbox stays up for the cutscene that takes over.
     if (!doDisable) return;
-    if (UIManagerObject* ui = UIManagerObject::instance) SetShown(ui->cutsceneBar, false);
+    if (UIManagerObject* ui = UIManagerObject::instance) {
+        SetShown(ui->cutsceneBar, false);
+        ui->layers.SetStagedScene(StagedScene::Cutscene, false);
+    }
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     if (!container) return;
     SetDrivingCamera(*container, true);

@@ -1,6 +1,7 @@
 #include "game/ui/FadingUI.h"
 
 #include "engine/core/GameObject.h"
+#include "game/ui/UIManagerObject.h"
 
 namespace trailbus {
 
@@ -19,7 +20,12 @@ void FadingUI::OnEnable() {
     StartFade();
 }
 
+void FadingUI::OnDisable() {
+    SetFading(false);
+}
+
 void FadingUI::StartFade() {
+    SetFading(true);
     if (anim) anim->SetInteger(state, 1);
     OnStartFade.Invoke();
 }
@@ -50,7 +56,12 @@ void FadingUI::EndListener(std::function<void()> listener) {
 
 void FadingUI::EndListenerFade() {
     if (anim) anim->SetInteger(state, 0);
+    SetFading(false);
     if (doDisable) gameObject().SetActive(false);
+}
+
+void FadingUI::SetFading(bool fading) {
+    if (UIManagerObject* ui = UIManagerObject::instance) ui->layers.SetStagedScene(StagedScene::Fade, fading);
 }
 
 }  // namespace trailbus

@@ -25,6 +25,7 @@ public:
     void Awake() override;
     // Becoming active starts the fade.
     void OnEnable() override;
+    void OnDisable() override;
 
     void StartFade();
     // The animation's middle and end events.
@@ -36,6 +37,10 @@ public:
     void EndListener(std::function<void()> listener);
     // The fade is over: the animator integer back to 0 and, with doDisable, the fader hidden.
     void EndListenerFade();
+
+private:
+    // A fade is a staged scene for the HUD: the driving controls are off while it plays.
+    static void SetFading(bool fading);
 };
 
 }  // namespace trailbus

@@ -27,6 +27,12 @@ bool HudLayers::PlayerHasControls() const {
     return !top || *top == HudLayer::Objective;
 }
 
+void HudLayers::SetStagedScene(StagedScene scene, bool playing) {
+    if (staged_.test(static_cast<size_t>(scene)) == playing) return;
+    staged_.set(static_cast<size_t>(scene), playing);
+    Apply();
+}
+
 void HudLayers::Apply() {
     const std::optional<HudLayer> top = Top();
     for (size_t i = 0; i < kLayerCount; ++i) {
@@ -35,11 +41,13 @@ void HudLayers::Apply() {
         const bool shown = open_[i] && top && Index(*top) == i;
         if (panel && panel->ActiveSelf() != shown) panel->SetActive(shown);
     }
-    if (engine::GameObject* layer = drivingLayer.Get(); layer && layer->ActiveSelf() != PlayerHasControls())
-        layer->SetActive(PlayerHasControls());
-    const bool panelShown = top && panels_[Index(*top)];
-    if (engine::GameObject* layer = besidePanelsLayer.Get(); layer && layer->ActiveSelf() == panelShown)
-        layer->SetActive(!panelShown);
+    const auto showWhen = [](const engine::Ref<engine::GameObject>& layer, bool shown) {
+        if (engine::GameObject* object = layer.Get(); object && object->ActiveSelf() != shown)
+            object->SetActive(shown);
+    };
+    showWhen(drivingLayer, PlayerHasControls());
+    showWhen(controlsLayer, ControlsShown());
+    showWhen(besidePanelsLayer, !(top && panels_[Index(*top)]));
 }
 
 }  // namespace trailbus

@@ -1,6 +1,7 @@
 #include "game/ui/LevelIntro.h"
 
 #include "engine/core/World.h"
+#include "game/ui/UIManagerObject.h"
 
 namespace trailbus {
 
@@ -12,9 +13,15 @@ void SetAllShown(const std::vector<engine::Ref<engine::GameObject>>& objects, bo
     }
 }
 
+void SetShotPlaying(bool playing) {
+    if (UIManagerObject* ui = UIManagerObject::instance)
+        ui->layers.SetStagedScene(StagedScene::Intro, playing);
+}
+
 }  // namespace
 
 void LevelIntro::OnEnable() {
+    SetShotPlaying(true);
     if (DontRotate && Cam && CamDummie) Cam->transform.SetRotation(CamDummie->transform.rotation());
     SetAllShown(ToEnable, true);
     Invoke("EndIt", delay, [this] { EndIt(); });
@@ -30,6 +37,7 @@ void LevelIntro::EndIt() {
     if (Cam) Cam->SetActive(false);
     SetAllShown(ToEnable, false);
     SetAllShown(ToDisable, true);
+    SetShotPlaying(false);
     world().Destroy(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/TutorialLevel1.h"
 
 #include "game/state/PrefsManager.h"
+#include "game/vehicle/VehicleCameraController.h"
 
 namespace trailbus {
 
@@ -15,13 +16,19 @@ void TutorialLevel1::Start() {
     for (const auto& object : ObjectDiable) {
         if (object) object->SetActive(false);
     }
-    if (Camera && position)
-        Camera->transform.SetPositionAndRotation(position->transform.position(),
-                                                 position->transform.rotation());
+    if (!Camera || !position) return;
+    // The follow would take the camera back to the bus on the next frame.
+    if (auto* follow = Camera->GetComponent<VehicleCameraController>(); follow && follow->enabled()) {
+        follow->SetEnabled(false);
+        heldFollow_ = *follow;
+    }
+    Camera->transform.SetPositionAndRotation(position->transform.position(), position->transform.rotation());
 }
 
 void TutorialLevel1::ButtonClicked() {
     if (engine::GameObject* hints = gameObject().GetChild(0)) hints->SetActive(false);
+    if (VehicleCameraController* follow = heldFollow_.Get()) follow->SetEnabled(true);
+    heldFollow_ = nullptr;
 }
 
 }  // namespace trailbus

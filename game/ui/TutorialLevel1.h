@@ -8,17 +8,23 @@
 
 namespace trailbus {
 
+class VehicleCameraController;
+
 // The second level's tutorial, run in career and parking play of level 2 until "TutorialShow" is
-// set: shows its first child with all of its hints, hides what would stand in their way and puts
-// `Camera` where the hints can be seen. Its button hides the hints.
+// set: shows its first child with all of its hints, hides what would stand in their way and holds
+// `Camera` where the hints can be seen, its follow stopped. Its button hides the hints and gives
+// the camera back to its follow.
 class TutorialLevel1 : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Camera;
-    engine::Ref<engine::GameObject> position;  // where the camera is put
+    engine::Ref<engine::GameObject> position;  // where the camera is held
     std::vector<engine::Ref<engine::GameObject>> ObjectDiable;
 
     void Start() override;
     void ButtonClicked();
+
+private:
+    engine::Ref<VehicleCameraController> heldFollow_;
 };
 
 }  // namespace trailbus

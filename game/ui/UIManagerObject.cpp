@@ -152,6 +152,8 @@ void UIManagerObject::ShowGamePlay() {
         StopCoroutine(currentRoutine);
         layers.Close(HudLayer::Objective);
     }
+    // A scripted pause that does not resume by itself lasts until something brings the driving back.
+    layers.SetStagedScene(StagedScene::ScriptedPause, false);
     world().time().SetTimeScale(1.0f);
     ToggleObjs(true);
     if (GameController* controller = GameController::Instance)
@@ -295,24 +297,28 @@ void UIManagerObject::ShowPauseMenu() {
     GameController::ManageSounds(false);
     layers.Open(HudLayer::Pause, pauseMenu.Get());
     // A staged scene has the arrow and the clock off already, and keeps them off when it resumes.
-    if (!isStagedScene) ToggleObjs(false);
+    if (!layers.StagedScenePlays()) ToggleObjs(false);
     GameController::SetRigidConstraint(-1);
-    // The game falls silent as it stops, once the pause button's click has been heard.
-    Invoke("PauseTime", kPauseMenuDelay, [this] {
-        world().audio().SetListenerVolume(0.0f);
-        world().time().SetTimeScale(engine::Time::kPausedTimeScale);
-    });
+    StopCoroutine(pauseTime_);
+    pauseTime_ = StartCoroutine(PauseTimeAfterClick());
+}
+
+engine::Routine UIManagerObject::PauseTimeAfterClick() {
+    // Real time: the same short wait in the photograph's slow motion as at full speed.
+    co_await engine::WaitForSecondsRealtime(kPauseMenuDelay);
+    world().audio().SetListenerVolume(0.0f);
+    world().time().SetTimeScale(engine::Time::kPausedTimeScale);
 }
 
 void UIManagerObject::HidePauseMenu() {
     if (!layers.IsOpen(HudLayer::Pause)) return;
     // A menu closed within the pause delay must not leave the game paused behind it.
-    CancelInvoke("PauseTime");
+    StopCoroutine(pauseTime_);
     GameController::ManageSounds(true);
     GameController::ButtonSFX();
     layers.Close(HudLayer::Pause);
     world().audio().SetListenerVolume(PrefsManager::GetSound());
-    if (layers.Top() || isStagedScene) {
+    if (layers.Top() || layers.StagedScenePlays()) {
         // Back to the objective or the staged scene, at the pace it had.
         world().time().SetTimeScale(timeScaleBeforePause_);
         return;
@@ -323,7 +329,7 @@ void UIManagerObject::HidePauseMenu() {
 
 void UIManagerObject::OpenOverPause(HudLayer layer, engine::GameObject* panel) {
     if (layers.IsOpen(HudLayer::Pause)) {
-        CancelInvoke("PauseTime");
+        StopCoroutine(pauseTime_);
         GameController::ManageSounds(true);
         layers.Close(HudLayer::Pause);
         world().audio().SetListenerVolume(PrefsManager::GetSound());

@@ -66,10 +66,9 @@ public:
     engine::Ref<engine::Text> dialogText;
     engine::AudioClipPtr ticksound;        // played once per typed character
     engine::Ref<engine::Text> pointsText;  // the free mode's score: the coins collected so far
+    // Also knows which staged scenes play: closing the pause menu during one goes back to the scene,
+    // not to driving.
     HudLayers layers;
-    // Set while a stage plays its scene with the controls hidden (GameController's
-    // ManageUIDuringCutscene): closing the pause menu then goes back to the scene, not to driving.
-    bool isStagedScene = false;
 
     int currLevel = 0;
     std::string reasonOfFail;              // analytics text of the last fail
@@ -94,6 +93,7 @@ public:
     void ShowDialog(const std::string& objectiveStatment);
     // A message box that does not pause, hidden after `time` scaled seconds.
     void ShowDialogAnim(const std::string& statement, bool isLandsliding, float time);
+    // Back to driving; ends a scripted pause's hold.
     void ShowGamePlay();
     void HideGamePlay(bool isKinematic);
     void ToggleObjs(bool toggle);
@@ -121,6 +121,8 @@ private:
     engine::Routine CloseObjectiveAfterReading();
     engine::Routine SwitchTimerWhenNoCutscene(bool toggle);
     engine::Routine ShutterSoundAfterFlash();
+    // The game falls silent as it stops, once the pause button's click has been heard.
+    engine::Routine PauseTimeAfterClick();
     void ShowLevelComplete();
     void LevelFail();
     void ShowTimeUps();
@@ -131,6 +133,7 @@ private:
     void PlaceConfetti();
 
     float timeScaleBeforePause_ = 1.0f;
+    engine::RoutineHandle pauseTime_;
 };
 
 }  // namespace trailbus

@@ -110,9 +110,8 @@ void VehicleCameraController::ResetSmoothFollow() {
 
 void VehicleCameraController::LateUpdate() {
     const engine::Input& input = world().input();
-    // Not under a panel: the camera key is one of the driving controls.
-    const bool controlsLive =
-        !UIManagerObject::instance || UIManagerObject::instance->layers.PlayerHasControls();
+    // Not under a panel nor in a staged scene: the camera key is one of the driving controls.
+    const bool controlsLive = !UIManagerObject::instance || UIManagerObject::instance->layers.ControlsShown();
     if (controlsLive &&
         (input.GetKeyDown(changeCameraKey) || input.GetButtonDown(engine::kButtonCameraChange)))
         mode = NextMode(mode);

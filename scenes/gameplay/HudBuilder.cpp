@@ -63,10 +63,13 @@ void HudBuilder::Build() {
     ui_.layers.drivingLayer = driving;
     adverts_ = &world_.CreateObject("RewardedAdPanel", &canvas).AddComponent<RewardedAdPanel>();
     BuildDisplays(canvas, driving);
-    BuildDrivingControls(driving);
+    // Over the displays of play; hidden also while a staged scene plays.
+    engine::GameObject& controls = widgets_.Node("controlsLayer", driving, UiLayout::Fill());
+    ui_.layers.controlsLayer = controls;
+    BuildDrivingControls(controls);
     DashboardBuilder::Build(widgets_, canvas, *ui_.drivingControlsCanvas);
-    BuildControlButtons(driving);
-    engine::GameObject& besidePanels = widgets_.Node("besidePanelsLayer", driving, UiLayout::Fill());
+    BuildControlButtons(controls);
+    engine::GameObject& besidePanels = widgets_.Node("besidePanelsLayer", controls, UiLayout::Fill());
     ui_.layers.besidePanelsLayer = besidePanels;
     MusicTrayBuilder::Build(widgets_, besidePanels);
     // Over the level and the driving layer, under every panel.
@@ -99,8 +102,8 @@ void HudBuilder::HoldAxis(engine::GameObject& parent, const char* name, const Ui
                                    std::string(name) + "Up");
 }
 
-void HudBuilder::BuildDrivingControls(engine::GameObject& driving) {
-    engine::GameObject& controls = widgets_.Node("drivingControlsCanvas", driving, UiLayout::Fill());
+void HudBuilder::BuildDrivingControls(engine::GameObject& layer) {
+    engine::GameObject& controls = widgets_.Node("drivingControlsCanvas", layer, UiLayout::Fill());
     ui_.drivingControlsCanvas = controls;
 
     HoldAxis(controls, "ThrottlePedal", UiLayout::At(kBottomRight, {-40.0f, -40.0f}, {120.0f, 180.0f}), "GO",
@@ -126,8 +129,13 @@ void HudBuilder::BuildDrivingControls(engine::GameObject& driving) {
              1.0f);
 }
 
-void HudBuilder::BuildControlButtons(engine::GameObject& driving) {
-    engine::GameObject& buttons = widgets_.Node("controllButton", driving, UiLayout::Fill());
+void HudBuilder::BuildControlButtons(engine::GameObject& controls) {
+    // Beside the clock, and with the driving controls, so no panel ever covers it.
+    timer_.getTimeButton =
+        AdvertButton("getTimeButton", controls, UiLayout::At(kTop, {-210.0f, 22.0f}, {160.0f, 56.0f}),
+                     "+ TIME", kMoreTimeAd);
+
+    engine::GameObject& buttons = widgets_.Node("controllButton", controls, UiLayout::Fill());
     ui_.controllButton = buttons;
 
     BindClick(widgets_.Button("PauseButton", buttons,
@@ -171,10 +179,6 @@ void HudBuilder::BuildDisplays(engine::GameObject& canvas, engine::GameObject& d
     engine::Text& clockText = widgets_.Label("timecounterText", clock, UiLayout::Fill(), "", 36.0f);
     clockText.gameObject().AddComponent<engine::Animator>();
     timer_.timecounterText = clockText;
-    // Beside the clock, and with the driving controls, so no panel ever covers it.
-    timer_.getTimeButton =
-        AdvertButton("getTimeButton", driving, UiLayout::At(kTop, {-210.0f, 22.0f}, {160.0f, 56.0f}),
-                     "+ TIME", kMoreTimeAd);
 
     // Beside the road on the right, clear of the bus and the dashboard; a faint ring over the fill
     // shows the whole gauge while it is still empty.

@@ -14,10 +14,10 @@ class RewardedAdPanel;
 class TimeController;
 class UIManagerObject;
 
-// Makes the level HUD under the canvas that carries `ui`: the driving layer (the driving controls,
-// the HUD's buttons and the overlays of play), the coin, point and clock displays, the banners, and
-// (through HudPanels) every panel. Each object is named after the field that refers to it, and every
-// field of the HUD, of the countdown's display and of the level manager's coin display is set.
+// Makes the level HUD under the canvas that carries `ui`: the driving layer (the overlays of play and
+// its controls layer: the driving controls and the HUD's buttons), the coin, point and clock displays, the
+// banners, and (through HudPanels) every panel. Each object is named after the field that refers to it, and
+// every field of the HUD, of the countdown's display and of the level manager's coin display is set.
 class HudBuilder {
 public:
     HudBuilder(engine::World& world, UIManagerObject& ui, LevelManger& levels, TimeController& timer);
@@ -25,10 +25,10 @@ public:
     void Build();
 
 private:
-    void BuildDrivingControls(engine::GameObject& driving);
-    void BuildControlButtons(engine::GameObject& driving);
+    void BuildDrivingControls(engine::GameObject& layer);
+    void BuildControlButtons(engine::GameObject& controls);
     // The coin, point and clock displays on the canvas; the overlays of play (gauges, the message
-    // box, the checkpoint banner, the more-time button) on the driving layer.
+    // box, the checkpoint banner) on the driving layer.
     void BuildDisplays(engine::GameObject& canvas, engine::GameObject& driving);
     void BuildOverlays(engine::GameObject& canvas);
     engine::GameObject& HiddenButton(const char* name, engine::GameObject& parent, const UiLayout& layout,

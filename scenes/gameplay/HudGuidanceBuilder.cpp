@@ -51,18 +51,19 @@ HudGuidanceBuilder::HudGuidanceBuilder(engine::World& world, UIManagerObject& ui
 
 void HudGuidanceBuilder::Build() {
     engine::GameObject* driving = ui_.layers.drivingLayer.Get();
-    if (!driving) return;
-    engine::GameObject& touchPad = BuildTouchPad(*driving);
-    BuildFirstTutorial(*driving, touchPad);
-    BuildSecondTutorial(*driving);
-    BuildHintDrawer(*driving);
+    engine::GameObject* controls = ui_.layers.controlsLayer.Get();
+    if (!driving || !controls) return;
+    engine::GameObject& touchPad = BuildTouchPad(*controls);
+    BuildFirstTutorial(*controls, touchPad);
+    BuildSecondTutorial(*controls);
+    BuildHintDrawer(*controls);
     BuildObjectiveDisplays(ui_.gameObject(), *driving);
 }
 
-engine::GameObject& HudGuidanceBuilder::BuildTouchPad(engine::GameObject& driving) {
+engine::GameObject& HudGuidanceBuilder::BuildTouchPad(engine::GameObject& controls) {
     // Presses the camera button of the input layer, as the C key does.
     engine::Button& pad = widgets_.Button(
-        "TouchPad", driving, UiLayout::At(kBottomRight, {-40.0f, -250.0f}, {120.0f, 80.0f}), "CAMERA");
+        "TouchPad", controls, UiLayout::At(kBottomRight, {-40.0f, -250.0f}, {120.0f, 80.0f}), "CAMERA");
     engine::World* world = &world_;
     pad.onPointerDown.AddListener([world] { world->input().SetButton(engine::kButtonCameraChange, true); },
                                   "CameraChangeDown");
@@ -71,8 +72,8 @@ engine::GameObject& HudGuidanceBuilder::BuildTouchPad(engine::GameObject& drivin
     return pad.gameObject();
 }
 
-void HudGuidanceBuilder::BuildFirstTutorial(engine::GameObject& driving, engine::GameObject& touchPad) {
-    engine::GameObject& host = widgets_.Node("TutorialLevel", driving, UiLayout::Fill());
+void HudGuidanceBuilder::BuildFirstTutorial(engine::GameObject& controls, engine::GameObject& touchPad) {
+    engine::GameObject& host = widgets_.Node("TutorialLevel", controls, UiLayout::Fill());
     auto& tutorial = host.AddComponent<TutorialLevel>();
     tutorial.TouchPad = touchPad;
     engine::GameObject& steps = Hidden(widgets_.Node("Steps", host, UiLayout::Fill()));
@@ -88,8 +89,8 @@ void HudGuidanceBuilder::BuildFirstTutorial(engine::GameObject& driving, engine:
     }
 }
 
-void HudGuidanceBuilder::BuildSecondTutorial(engine::GameObject& driving) {
-    engine::GameObject& host = widgets_.Node("TutorialLevel1", driving, UiLayout::Fill());
+void HudGuidanceBuilder::BuildSecondTutorial(engine::GameObject& controls) {
+    engine::GameObject& host = widgets_.Node("TutorialLevel1", controls, UiLayout::Fill());
     auto& tutorial = host.AddComponent<TutorialLevel1>();
     if (GameObjectsContainer* container = GameObjectsContainer::Instance)
         tutorial.Camera = container->MainCamera;
@@ -116,12 +117,12 @@ void HudGuidanceBuilder::BuildSecondTutorial(engine::GameObject& driving) {
               tutorial, &TutorialLevel1::ButtonClicked, "ButtonClicked");
 }
 
-void HudGuidanceBuilder::BuildHintDrawer(engine::GameObject& driving) {
+void HudGuidanceBuilder::BuildHintDrawer(engine::GameObject& controls) {
     if (level_.objectiveText.empty()) return;
     const glm::vec2 open{0.0f, kDrawerTop};
     const glm::vec2 closed{kDrawerHandle - kDrawerSize.x, kDrawerTop};
     engine::GameObject& drawer = widgets_.Panel(
-        "HintDrawer", driving, UiLayout{kTopLeft, kTopLeft, kTopLeft, closed, kDrawerSize}, kCardColor);
+        "HintDrawer", controls, UiLayout{kTopLeft, kTopLeft, kTopLeft, closed, kDrawerSize}, kCardColor);
     auto& animator = drawer.AddComponent<engine::Animator>();
     animator.updateMode = engine::TimeMode::Unscaled;
     auto& slide = drawer.AddComponent<engine::ParameterSlide>();

@@ -12,10 +12,10 @@ namespace trailbus {
 
 class UIManagerObject;
 
-// Makes the HUD's guidance on its driving layer: the look-around pad, the two first-level
-// tutorials (each checks for itself whether it runs), the hint drawer with the level's objective,
-// and the objective list's flash, counter and message panel, given to the level's objective tracker
-// when it has one.
+// Makes the HUD's guidance: on its controls layer the look-around pad, the two first-level tutorials
+// (each checks for itself whether it runs) and the hint drawer with the level's objective; on its
+// driving layer the objective list's counter and message panel, given with the flash to the level's
+// objective tracker when it has one.
 class HudGuidanceBuilder {
 public:
     HudGuidanceBuilder(engine::World& world, UIManagerObject& ui, const LevelWiseData& level);
@@ -23,10 +23,10 @@ public:
     void Build();
 
 private:
-    engine::GameObject& BuildTouchPad(engine::GameObject& driving);
-    void BuildFirstTutorial(engine::GameObject& driving, engine::GameObject& touchPad);
-    void BuildSecondTutorial(engine::GameObject& driving);
-    void BuildHintDrawer(engine::GameObject& driving);
+    engine::GameObject& BuildTouchPad(engine::GameObject& controls);
+    void BuildFirstTutorial(engine::GameObject& controls, engine::GameObject& touchPad);
+    void BuildSecondTutorial(engine::GameObject& controls);
+    void BuildHintDrawer(engine::GameObject& controls);
     void BuildObjectiveDisplays(engine::GameObject& canvas, engine::GameObject& driving);
 
     engine::World& world_;

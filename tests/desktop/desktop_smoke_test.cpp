@@ -465,7 +465,7 @@ TEST_F(GameFlowSmoke, ThePlayerGoesFromTheSplashThroughTheMenuToALevelAndBack) {
     ASSERT_TRUE(FramesUntil(loop, "HUDCanvas", 10)) << "Play loads the level";
     Frames(loop, 200);
     Shot(loop, "flow-level.png");
-    EXPECT_TRUE(ClickOn(loop, "HUDCanvas/drivingLayer/controllButton/PauseButton"));
+    EXPECT_TRUE(ClickOn(loop, "HUDCanvas/drivingLayer/controlsLayer/controllButton/PauseButton"));
     Frames(loop, 10);
     Shot(loop, "flow-paused.png");
     EXPECT_TRUE(ClickOn(loop, "HUDCanvas/pauseMenu/Buttons/HomeButton"));

@@ -43,9 +43,12 @@ struct LayeredHud {
         ui = &hud.AddComponent<UIManagerObject>();
         engine::GameObject* driving = Object("drivingLayer", &hud, true);
         ui->layers.drivingLayer = driving;
-        ui->drivingControlsCanvas = Object("drivingControlsCanvas", driving, true);
-        ui->controllButton = Object("controllButton", driving, true);
-        ui->layers.besidePanelsLayer = Object("besidePanelsLayer", driving, true);
+        ui->DialogShow = Object("DialogShow", driving, true);
+        engine::GameObject* controls = Object("controlsLayer", driving, true);
+        ui->layers.controlsLayer = controls;
+        ui->drivingControlsCanvas = Object("drivingControlsCanvas", controls, true);
+        ui->controllButton = Object("controllButton", controls, true);
+        ui->layers.besidePanelsLayer = Object("besidePanelsLayer", controls, true);
         ui->ObjectivePanel = Object("ObjectivePanel", &hud, false);
         ui->objectiveText =
             &Object("objectiveText", ui->ObjectivePanel.Get(), true)->AddComponent<engine::Text>();
@@ -320,6 +323,45 @@ TEST(HudLayers, TheCameraKeyChangesTheViewOnlyWhileThePlayerHasTheControls) {
     s.ui->ShowLevelFailAfter(2.0f, "Beware Fall from height", 1);
     pressC();
     EXPECT_EQ(camera.mode, VehicleCameraController::Mode::MouseOrbit);
+}
+
+// Whatever plays it, a staged scene takes the controls and the HUD's buttons off the screen but
+// leaves its message box; a pause in the middle neither brings them back nor hands the bus over,
+// and they return only once the last of the scenes playing at the same time has ended.
+TEST(HudLayers, AStagedSceneHidesTheControlsUntilItEndsThroughAPause) {
+    const StagedScene scenes[] = {StagedScene::Cutscene, StagedScene::Intro, StagedScene::Fade,
+                                  StagedScene::StageScene, StagedScene::ScriptedPause};
+    for (const StagedScene scene : scenes) {
+        SCOPED_TRACE(static_cast<int>(scene));
+        LayeredHud s;
+        auto& camera = s.w.world.CreateObject("MainCamera").AddComponent<VehicleCameraController>();
+        s.Drive();
+        s.ui->layers.SetStagedScene(scene, true);
+        const auto controlsShown = [&s] { return LayeredHud::Shown(s.ui->layers.controlsLayer); };
+        EXPECT_FALSE(controlsShown());
+        EXPECT_TRUE(LayeredHud::Shown(s.ui->DialogShow));
+
+        s.PressEscape();
+        ASSERT_TRUE(LayeredHud::Shown(s.ui->pauseMenu));
+        s.PressEscape();
+        EXPECT_FALSE(LayeredHud::Shown(s.ui->pauseMenu));
+        EXPECT_FALSE(controlsShown());
+        EXPECT_EQ(s.TimeScale(), 1.0f);
+
+        camera.mode = VehicleCameraController::Mode::SmoothFollow;
+        s.w.world.input().SetKey(engine::Key::C, true);
+        s.w.Frames(1);
+        s.w.world.input().SetKey(engine::Key::C, false);
+        EXPECT_EQ(camera.mode, VehicleCameraController::Mode::SmoothFollow) << "the camera key is a control";
+
+        const StagedScene other = scene == StagedScene::Fade ? StagedScene::Cutscene : StagedScene::Fade;
+        s.ui->layers.SetStagedScene(other, true);
+        s.ui->layers.SetStagedScene(scene, false);
+        EXPECT_FALSE(controlsShown());
+        s.ui->layers.SetStagedScene(other, false);
+        EXPECT_TRUE(controlsShown());
+        EXPECT_TRUE(LayeredHud::Shown(s.ui->layers.besidePanelsLayer));
+    }
 }
 
 TEST(HudLayers, NoContinueOfferOverTheCompletePanel) {

@@ -178,26 +178,31 @@ TEST(Hud, CountdownIsNotSwitchedOnWhileTheCutsceneBarsShow) {
     EXPECT_TRUE(s.timer->isTimerOn);
 }
 
-TEST(Hud, PauseMenuFallsSilentAndStopsTimeAfterATenthOfASecond) {
-    HudScene s;
-    PrefsManager::SetSound(0.4f);
-    s.Build();
-    s.w.Seconds(1.05);  // past the level's opening
-    s.ui->ShowPauseMenu();
-    EXPECT_TRUE(HudScene::Shown(s.ui->pauseMenu));
-    s.w.Seconds(0.05);
-    EXPECT_EQ(s.TimeScale(), 1.0f);
-    EXPECT_EQ(s.w.world.audio().listenerVolume(), 0.4f);
-    s.w.Seconds(0.1);
-    EXPECT_EQ(s.TimeScale(), kPaused);
-    EXPECT_EQ(s.w.world.audio().listenerVolume(), 0.0f);
+// A tenth of a real second, whatever pace the game runs at (the photograph's slow motion).
+TEST(Hud, PauseMenuFallsSilentAndStopsTimeAfterATenthOfARealSecond) {
+    for (const float pace : {1.0f, 0.15f}) {
+        SCOPED_TRACE(pace);
+        HudScene s;
+        PrefsManager::SetSound(0.4f);
+        s.Build();
+        s.w.Seconds(1.05);  // past the level's opening
+        s.w.world.time().SetTimeScale(pace);
+        s.ui->ShowPauseMenu();
+        EXPECT_TRUE(HudScene::Shown(s.ui->pauseMenu));
+        s.w.Seconds(0.05);
+        EXPECT_EQ(s.TimeScale(), pace);
+        EXPECT_EQ(s.w.world.audio().listenerVolume(), 0.4f);
+        s.w.Seconds(0.1);
+        EXPECT_EQ(s.TimeScale(), kPaused);
+        EXPECT_EQ(s.w.world.audio().listenerVolume(), 0.0f);
 
-    s.ui->HidePauseMenu();
-    EXPECT_FALSE(HudScene::Shown(s.ui->pauseMenu));
-    EXPECT_EQ(s.TimeScale(), 1.0f);
-    EXPECT_EQ(s.w.world.audio().listenerVolume(), 0.4f);
-    s.w.Frames(1);
-    EXPECT_TRUE(s.Driving());
+        s.ui->HidePauseMenu();
+        EXPECT_FALSE(HudScene::Shown(s.ui->pauseMenu));
+        EXPECT_EQ(s.TimeScale(), 1.0f);
+        EXPECT_EQ(s.w.world.audio().listenerVolume(), 0.4f);
+        s.w.Frames(1);
+        EXPECT_TRUE(s.Driving());
+    }
 }
 
 TEST(Hud, PauseMenuClosedWithinItsDelayLeavesTheGameRunning) {

@@ -207,9 +207,9 @@ TEST_F(GamePlaySceneTest, SetsEveryFieldOfTheRegistryLevelManagerAndHud) {
 TEST_F(GamePlaySceneTest, ButtonsCallTheOperationsTheirLabelsName) {
     Load("challange", 1, 0);
     const std::vector<std::pair<const char*, const char*>> buttons{
-        {"drivingLayer/controllButton/PauseButton", "ShowPauseMenu"},
-        {"drivingLayer/controllButton/ArrowBtn", "ChangeControl"},
-        {"drivingLayer/controllButton/SteeringWheelBtn", "ChangeControl"},
+        {"drivingLayer/controlsLayer/controllButton/PauseButton", "ShowPauseMenu"},
+        {"drivingLayer/controlsLayer/controllButton/ArrowBtn", "ChangeControl"},
+        {"drivingLayer/controlsLayer/controllButton/SteeringWheelBtn", "ChangeControl"},
         {"ObjectivePanel/Buttons/CloseButton", "DisableObjectivePanel"},
         {"pauseMenu/Buttons/ResumeButton", "HidePauseMenu"},
         {"pauseMenu/Buttons/ReplayButton", "ReplayButtonEvent"},
@@ -231,7 +231,7 @@ TEST_F(GamePlaySceneTest, ButtonsCallTheOperationsTheirLabelsName) {
     }
 
     w.Seconds(6.0);  // the objective has been typed and closed
-    ASSERT_TRUE(ButtonAt("drivingLayer/controllButton/PauseButton")->Press());
+    ASSERT_TRUE(ButtonAt("drivingLayer/controlsLayer/controllButton/PauseButton")->Press());
     w.Frames(1);
     EXPECT_TRUE(UIManagerObject::instance->pauseMenu->ActiveSelf());
     ASSERT_TRUE(ButtonAt("pauseMenu/Buttons/ResumeButton")->Press());
@@ -239,7 +239,7 @@ TEST_F(GamePlaySceneTest, ButtonsCallTheOperationsTheirLabelsName) {
     EXPECT_FALSE(UIManagerObject::instance->pauseMenu->ActiveSelf());
     EXPECT_FLOAT_EQ(w.world.time().timeScale(), 1.0f);
 
-    ASSERT_TRUE(ButtonAt("drivingLayer/controllButton/ArrowBtn")->Press());
+    ASSERT_TRUE(ButtonAt("drivingLayer/controlsLayer/controllButton/ArrowBtn")->Press());
     EXPECT_TRUE(UIManagerObject::instance->ArrowCon->ActiveSelf());
     EXPECT_FALSE(UIManagerObject::instance->SteeringCon->ActiveSelf());
     EXPECT_EQ(PrefsManager::GetControlls(), 1);
@@ -249,9 +249,9 @@ TEST_F(GamePlaySceneTest, AdvertButtonsAskForARewardedAdvertOfTheirRewardType) {
     Load("challange", 1, 0);
     const std::vector<std::pair<const char*, int>> buttons{
         {"levelCompleteMenu/AllButton/DoubleRewardBtn", 5},
-        {"drivingLayer/controllButton/skipButton", 7},
-        {"drivingLayer/getTimeButton", 8},
-        {"drivingLayer/controllButton/IncreaseWeight", 9},
+        {"drivingLayer/controlsLayer/controllButton/skipButton", 7},
+        {"drivingLayer/controlsLayer/getTimeButton", 8},
+        {"drivingLayer/controlsLayer/controllButton/IncreaseWeight", 9},
         {"ContinuePannel/Buttons/RespawnButton", 12},
         {"timeupsDialog/Buttons/GetTimeButton", 13},
         {"levelFailMenu/Buttons/skipLevelButton", 14},
@@ -293,7 +293,7 @@ TEST(GamePlaySceneAdverts, TheMediumRectangleCoversNoPartOfTheCompletePanel) {
 
 TEST_F(GamePlaySceneTest, PedalsHoldTheirAxesWhilePressed) {
     Load("challange", 1, 0);
-    engine::Button* throttle = ButtonAt("drivingLayer/drivingControlsCanvas/ThrottlePedal");
+    engine::Button* throttle = ButtonAt("drivingLayer/controlsLayer/drivingControlsCanvas/ThrottlePedal");
     ASSERT_NE(throttle, nullptr);
     UIManagerObject::instance->drivingControlsCanvas->SetActive(true);
     ASSERT_TRUE(throttle->PointerDown());
