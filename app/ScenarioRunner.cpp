@@ -17,10 +17,15 @@
 #include "engine/platform/WebRequests.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiHitTest.h"
 #include "game/ui/UIManagerObject.h"
 
 #include <fmt/format.h>
+
+#include <vector>
 
 namespace app {
 namespace {
@@ -49,6 +54,34 @@ std::string_view DrivingAxis(std::string_view input) {
 
 bool IsClickable(const engine::GameObject& object, const engine::Button& button) {
     return object.ActiveInHierarchy() && button.IsActiveAndEnabled() && button.interactable;
+}
+
+bool IsWithin(const engine::GameObject& node, const engine::GameObject& root) {
+    for (const engine::GameObject* at = &node; at; at = at->parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+// Where a pointer can press `button`: the middle of a visible graphic of the button that the hit
+// test gives to it. Empty when every such point lies under something else; `coveredBy` then names
+// what is on top.
+std::optional<glm::vec2> PointerSpot(engine::World& world, engine::Button& button, std::string& coveredBy) {
+    std::vector<engine::UiDrawItem> items;
+    engine::UiDrawList::Collect(world, items);
+    for (const engine::UiDrawItem& item : items) {
+        if (!item.graphic->raycastTarget || !IsWithin(item.graphic->gameObject(), button.gameObject()))
+            continue;
+        const engine::Rect visible = item.rect.Intersect(item.clip);
+        if (visible.size.x <= 0.0f || visible.size.y <= 0.0f) continue;
+        const glm::vec2 spot = visible.center();
+        if (engine::UiHitTest::TopmostButton(world, spot) == &button) return spot;
+        if (coveredBy.empty()) {
+            const engine::Graphic* top = engine::UiHitTest::TopmostGraphic(world, spot);
+            coveredBy = top ? top->gameObject().name : "nothing";
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -222,21 +255,33 @@ std::optional<std::string> ScenarioRunner::LoadScene(int buildIndex) {
 
 std::optional<std::string> ScenarioRunner::Click(const std::string& name) {
     // A tag or a path names one object; a plain name any button of that name or label.
+    std::vector<engine::Button*> candidates;
     if (name.starts_with("tag:") || name.find('/') != std::string::npos) {
         engine::GameObject* object = FindScenarioObject(world_, name);
         engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-        if (button && IsClickable(*object, *button) && button->Press()) return std::nullopt;
+        if (button && IsClickable(*object, *button)) candidates.push_back(button);
+    } else {
+        for (engine::GameObject* object : AllObjects(world_)) {
+            engine::Button* button = object->GetComponent<engine::Button>();
+            if (button && IsClickable(*object, *button) &&
+                (object->name == name || button->onClick.HasListenerLabelled(name)))
+                candidates.push_back(button);
+        }
+    }
+    if (candidates.empty()) {
         if (name.starts_with("tag:"))
             return fmt::format("no active, interactable button has the tag '{}'", name.substr(4));
-        return fmt::format("no active, interactable button at '{}'", name);
+        if (name.find('/') != std::string::npos)
+            return fmt::format("no active, interactable button at '{}'", name);
+        return fmt::format("no active, interactable button is named '{}' or bound to it", name);
     }
-    for (engine::GameObject* object : AllObjects(world_)) {
-        engine::Button* button = object->GetComponent<engine::Button>();
-        if (!button || !IsClickable(*object, *button)) continue;
-        if ((object->name == name || button->onClick.HasListenerLabelled(name)) && button->Press())
-            return std::nullopt;
+    // A click goes where a pointer would land, so a button under a panel or an advert is not pressed.
+    std::string coveredBy;
+    for (engine::Button* button : candidates) {
+        if (PointerSpot(world_, *button, coveredBy) && button->Press()) return std::nullopt;
     }
-    return fmt::format("no active, interactable button is named '{}' or bound to it", name);
+    if (coveredBy.empty()) return fmt::format("the button '{}' shows nothing a pointer can press", name);
+    return fmt::format("the button '{}' is covered by '{}': a pointer cannot reach it", name, coveredBy);
 }
 
 std::optional<std::string> ScenarioRunner::MoveSlider(const std::string& name, float value) {

@@ -13,6 +13,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "services/telemetry/firebasecall.h"
@@ -53,17 +55,24 @@ public:
     }
 };
 
+// A button with a picture of its own, placed along the top of the screen by its place among its siblings.
 engine::Button& AddButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                           const std::string& operation, std::function<void()> onClick) {
-    engine::Button& button = world.CreateObject(name, &parent).AddComponent<engine::Button>();
+    const auto place = static_cast<float>(parent.childCount());
+    engine::GameObject& object = world.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 0.0f};
+    rect.anchoredPosition = {10.0f + 110.0f * place, 10.0f};
+    engine::Button& button = object.AddComponent<engine::Button>();
+    button.targetGraphic = object.AddComponent<engine::Image>();
     button.onClick.AddListener(std::move(onClick), operation);
     return button;
 }
 
 // A canvas whose play button counts clicks into a label, stores them and reports them to the hub; a
 // locked button; a volume slider that stores its value; a button that shows a toast; an inactive panel; a
-// watcher of inputs and app pauses; a bus (tagged, not named, "Player") resting on the ground, and a finish
-// trigger away from it.
+// button that draws a curtain over the whole screen and one with nothing to see; a watcher of inputs and app
+// pauses; a bus (tagged, not named, "Player") resting on the ground, and a finish trigger away from it.
 void BuildTestScene(engine::World& world) {
     engine::GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -89,6 +98,14 @@ void BuildTestScene(engine::World& world) {
     AddButton(world, panel, "CloseButton", "ClosePanel", [&panel] { panel.SetActive(false); });
     world.CreateObject("PanelText", &panel).AddComponent<engine::Text>().text = "Hidden";
     panel.SetActive(false);
+
+    AddButton(world, canvas, "CurtainButton", "DrawCurtain",
+              [&canvas] { canvas.Find("Curtain")->SetActive(true); });
+    world.CreateObject("Unseen", &canvas).AddComponent<engine::Button>().onClick.AddListener([] {}, "Unseen");
+    // Last, so drawn over everything; with no rectangle of its own it fills the screen.
+    engine::GameObject& curtain = world.CreateObject("Curtain", &canvas);
+    curtain.AddComponent<engine::Image>();
+    curtain.SetActive(false);
 
     engine::GameObject& watcher = world.CreateObject("Watcher");
     watcher.AddComponent<InputWatcher>();
@@ -190,6 +207,7 @@ TEST_F(ScenarioRunnerTest, AClickThatAPlayerCouldNotMakeIsAScriptError) {
         {"click tag:Respawn", "no active, interactable button has the tag 'Respawn'"},
         {"click Canvas/LockedButton", "no active, interactable button at 'Canvas/LockedButton'"},
         {"click Canvas/Status", "no active, interactable button at 'Canvas/Status'"},
+        {"click Unseen", "the button 'Unseen' shows nothing a pointer can press"},
     };
     for (const auto& [line, error] : cases) {
         ScenarioOutcome outcome = Play("scene TestScene\n" + line + "\nprefs set After 1\n");
@@ -199,6 +217,16 @@ TEST_F(ScenarioRunnerTest, AClickThatAPlayerCouldNotMakeIsAScriptError) {
     }
     EXPECT_FALSE(world().prefs().HasKey("Unlocked"));
     EXPECT_FALSE(world().prefs().HasKey("After")) << "the run stops at the first error";
+}
+
+TEST_F(ScenarioRunnerTest, AClickDoesNotReachAButtonUnderSomethingDrawnOverIt) {
+    for (const std::string line : {"click PlayButton", "click StartGame", "click Canvas/PlayButton"}) {
+        ScenarioOutcome outcome = Play("scene TestScene\nclick DrawCurtain\n" + line + "\n");
+        EXPECT_EQ(outcome.status, ScenarioOutcome::Status::ScriptError) << line;
+        EXPECT_EQ(outcome.message, "line 3: " + line + "\n  error: the button '" + line.substr(6) +
+                                       "' is covered by 'Curtain': a pointer cannot reach it");
+    }
+    EXPECT_FALSE(world().prefs().HasKey("Clicks"));
 }
 
 TEST_F(ScenarioRunnerTest, AFailedExpectNamesItsLineWhatWasExpectedAndWhatWasFound) {
@@ -444,14 +472,18 @@ TEST_F(ScenarioRunnerTest, DumpsPrintTheStoreAsJsonAndTheObjectTree) {
     EXPECT_RUNS_WITHOUT_CHECKS(Play("scene TestScene\ndump tree Panel"));
     EXPECT_EQ(out.str(),
               "Panel  tag=Untagged  inactive  []\n"
-              "  CloseButton  tag=Untagged  inactive (parent)  [engine::Button]\n"
+              "  CloseButton  tag=Untagged  inactive (parent)  [engine::RectTransform, engine::Button, "
+              "engine::Image]\n"
               "  PanelText  tag=Untagged  inactive (parent)  [engine::Text]\n");
 
     out.str("");
     EXPECT_RUNS_WITHOUT_CHECKS(Play("dump tree"));
     EXPECT_NE(out.str().find("AnalyticsServices  tag=Untagged  active  [trailbus::AnalyticsServices]\n"),
               std::string::npos);
-    EXPECT_NE(out.str().find("  PlayButton  tag=MenuButton  active  [engine::Button]\n"), std::string::npos);
+    EXPECT_NE(
+        out.str().find(
+            "  PlayButton  tag=MenuButton  active  [engine::RectTransform, engine::Button, engine::Image]\n"),
+        std::string::npos);
     EXPECT_NE(out.str().find("Watcher  tag=Untagged  active  [app::(anonymous namespace)::InputWatcher, "
                              "app::(anonymous namespace)::PauseWatcher]\n"),
               std::string::npos)
