@@ -9,6 +9,7 @@
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameController.h"
+#include "game/menu/HideRect.h"
 #include "game/state/RewardedAdPanel.h"
 #include "game/ui/LevelCompleteScript.h"
 #include "game/ui/LoadingScreenLoader.h"
@@ -109,14 +110,10 @@ void HudPanels::BuildComplete(engine::GameObject& canvas) {
     auto& bookkeeping = panel.AddComponent<LevelCompleteScript>();
     auto& counter = panel.AddComponent<MoneyCounterAdd>();
     auto& coinsSource = panel.AddComponent<engine::AudioSource>();
-    // The panel carries the medium rectangle, standing clear of it to its right, and asks for an
-    // interstitial from level 2 on.
+    // The panel carries the medium rectangle, standing clear of it to its right.
     panel.GetComponent<engine::RectTransform>()->anchoredPosition.x =
         kMRecClearance - (engine::Canvas::kReferenceSize.x - kPanelSize.x) / 2.0f;
     panel.AddComponent<RectBannerManager>();
-    auto& interstitial = panel.AddComponent<Adscaller_Brix>();
-    interstitial.IsLevelDependant = true;
-    interstitial.isDelay = true;
 
     static constexpr const char* kFigureCaptions[] = {"COINS COLLECTED", "LEVEL REWARD", "TOTAL COINS"};
     for (int i = 0; i < 3; ++i) {
@@ -128,7 +125,11 @@ void HudPanels::BuildComplete(engine::GameObject& canvas) {
                            UiLayout::At(kCenter, {170.0f, y}, {240.0f, 56.0f}), "0", 32.0f);
     }
 
+    // The buttons show once the reward has counted up, and only then, from level 2 on, is an
+    // interstitial asked for: it never covers the count.
     engine::GameObject& buttons = ButtonRow(widgets_, panel, "AllButton");
+    buttons.SetActive(false);
+    buttons.AddComponent<Adscaller_Brix>().IsLevelDependant = true;
     BindClick(widgets_.Button("HomeButton", buttons, InRow(), "HOME"), ui_, &UIManagerObject::RedirectToHome,
               "RedirectToHome");
     BindClick(widgets_.Button("ReplayButton", buttons, InRow(), "REPLAY"), bookkeeping,
@@ -193,6 +194,9 @@ void HudPanels::BuildTimeUp(engine::GameObject& canvas) {
 void HudPanels::BuildLoading(engine::GameObject& canvas) {
     engine::GameObject& overlay =
         widgets_.Panel("Loading", canvas, UiLayout::Fill(), {0.05f, 0.05f, 0.08f, 1.0f});
+    // The advert views are drawn above the level's canvas: the medium rectangle of the complete
+    // panel would stand over the loading screen.
+    overlay.AddComponent<HideRect>();
     widgets_.Label("LoadingText", overlay, UiLayout::At(kCenter, {0.0f, 0.0f}, {600.0f, 80.0f}), "LOADING...",
                    48.0f);
     overlay.SetActive(false);
