@@ -1,5 +1,6 @@
 #include "game/ui/SupportCanvas.h"
 
+#include "engine/core/World.h"
 #include "game/ui/FrameCountUp.h"
 #include "services/ads/AdsManager.h"
 
@@ -36,6 +37,9 @@ void SupportCanvas::manageCongratulationsUnlockPanel() {
 }
 
 engine::Routine SupportCanvas::CountUpAndClose() {
+    // A reward paid while its advert is still on screen is counted once the advert has closed, in
+    // front of the player rather than behind the card.
+    if (world().suspended()) co_await engine::WaitUntil([this] { return !world().suspended(); });
     co_await FrameCountUp::Run(currentDisplayScore, targetScore, CoinValueTxt, audioSource, audioClip,
                                stringBuilder);
     co_await engine::WaitForSecondsRealtime(1.0f);
