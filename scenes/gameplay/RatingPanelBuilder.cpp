@@ -3,12 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menu/RateUsHandler.h"
 #include "game/menu/RateUsManager.h"
 #include "game/menu/ReviewManger.h"
 #include "scenes/ui/ButtonBinding.h"
 #include "scenes/ui/UiFactory.h"
+#include "services/ads/RectBannerManager.h"
 
 #include <fmt/format.h>
 
@@ -21,9 +23,8 @@ constexpr glm::vec4 kUnlitStar{0.3f, 0.33f, 0.4f, 1.0f};
 constexpr glm::vec4 kLitStar{1.0f, 0.76f, 0.16f, 1.0f};
 constexpr glm::vec2 kStarSize{96.0f, 96.0f};
 constexpr float kStarStep = 112.0f;
-// The level complete panel's medium rectangle takes the bottom-left corner: the card stands clear
-// of it.
-constexpr float kMRecClearance = 40.0f;
+// How far the card reaches past each edge of the complete panel, so that none of it shows.
+constexpr float kCardOverhang = 20.0f;
 
 }  // namespace
 
@@ -32,9 +33,13 @@ void RatingPanelBuilder::Build(UiFactory& widgets, engine::GameObject& canvas,
     auto& opener = completePanel.AddComponent<RateUsManager>();
     engine::GameObject& shade =
         widgets.Panel("RateUsPanel", canvas, UiLayout::Fill(), {0.0f, 0.0f, 0.0f, 0.6f});
-    engine::GameObject& card =
-        widgets.Panel("Card", shade, UiLayout::At(kCentre, {kMRecClearance, 0.0f}, {720.0f, 440.0f}),
-                      {0.08f, 0.11f, 0.18f, 1.0f});
+    // The complete panel's medium rectangle steps aside while the rating panel is up.
+    shade.AddComponent<RectBannerManager>().isReverse = true;
+    const auto* under = completePanel.GetComponent<engine::RectTransform>();
+    engine::GameObject& card = widgets.Panel(
+        "Card", shade,
+        UiLayout::At(kCentre, under->anchoredPosition, under->sizeDelta + glm::vec2(2.0f * kCardOverhang)),
+        {0.08f, 0.11f, 0.18f, 1.0f});
     widgets
         .Label("Title", card, UiLayout::At({0.5f, 0.0f}, {0.0f, 28.0f}, {680.0f, 60.0f}),
                "ENJOYING TRAILBUS?", 44.0f)

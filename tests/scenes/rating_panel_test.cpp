@@ -19,9 +19,14 @@ glm::vec2 Centre(const engine::GameObject& object) {
     return object.GetComponent<engine::RectTransform>()->ScreenRect().center();
 }
 
-// The rating panel opens over the complete panel of level 1 with its medium rectangle up: a
-// pointer reaches each of its stars and buttons, and nothing of the complete panel below.
-TEST(RatingPanel, TakesEveryPressOverTheCompletePanelAndStandsClearOfTheAdvert) {
+engine::Rect ScreenRectOf(const engine::GameObject& object) {
+    return object.GetComponent<engine::RectTransform>()->ScreenRect();
+}
+
+// The rating panel opens over the complete panel of level 1, whose medium rectangle is up: a
+// pointer reaches each of its stars and buttons and nothing of the complete panel, whose every
+// edge the card covers; the medium rectangle steps aside while the rating panel is up.
+TEST(RatingPanel, TakesEveryPressOverTheCompletePanelAndPutsTheAdvertAsideUntilItCloses) {
     testing::AdsFixture ads;
     GameContext::Scope context{ads.w.world};
     AdsManager::RemoteAdsOn = true;
@@ -33,6 +38,9 @@ TEST(RatingPanel, TakesEveryPressOverTheCompletePanelAndStandsClearOfTheAdvert) 
     ads.w.Frames(2);
     engine::GameObject& complete = *UIManagerObject::instance->levelCompleteMenu;
     complete.SetActive(true);
+    engine::GameObject* row = complete.Find("AllButton");
+    ASSERT_NE(row, nullptr);
+    row->SetActive(true);  // as at the end of the count-up
     ads.w.Frames(2);
 
     engine::GameObject* panel = UIManagerObject::instance->gameObject().Find("RateUsPanel");
@@ -44,18 +52,24 @@ TEST(RatingPanel, TakesEveryPressOverTheCompletePanelAndStandsClearOfTheAdvert) 
         EXPECT_EQ(engine::UiHitTest::TopmostButton(ads.w.world, Centre(button->gameObject())), button)
             << button->gameObject().name;
     }
-    engine::GameObject* next = complete.Find("AllButton/nextbutton");
+    engine::GameObject* next = row->Find("nextbutton");
     ASSERT_NE(next, nullptr);
     EXPECT_NE(engine::UiHitTest::TopmostButton(ads.w.world, Centre(*next)),
               next->GetComponent<engine::Button>());
+    const engine::Rect below = ScreenRectOf(complete);
+    EXPECT_EQ(ScreenRectOf(*panel->Find("Card")).Intersect(below), below);
 
-    engine::GameObject* mrec = ads.w.world.Find("MaxMRec");
+    engine::GameObject* views = ads.w.world.Find("AdViewCanvas");
+    ASSERT_NE(views, nullptr);
+    engine::GameObject* mrec = views->Find("MaxMRec");
     ASSERT_NE(mrec, nullptr);
-    ASSERT_TRUE(mrec->ActiveInHierarchy());
-    const engine::Rect advert = mrec->GetComponent<engine::RectTransform>()->ScreenRect();
-    const engine::Rect card = panel->Find("Card")->GetComponent<engine::RectTransform>()->ScreenRect();
-    const engine::Rect covered = advert.Intersect(card);
-    EXPECT_EQ(covered.size.x * covered.size.y, 0.0f);
+    EXPECT_FALSE(mrec->ActiveInHierarchy());
+    engine::GameObject* notNow = panel->Find("Card/NotNow");
+    ASSERT_NE(notNow, nullptr);
+    ASSERT_TRUE(notNow->GetComponent<engine::Button>()->Press());
+    ads.w.Frames(2);
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+    EXPECT_TRUE(mrec->ActiveInHierarchy());
 }
 
 }  // namespace
