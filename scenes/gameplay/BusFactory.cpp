@@ -17,6 +17,7 @@
 #include "game/vehicle/VehicleViewConfig.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/BusLamps.h"
+#include "scenes/gameplay/WaterSprayBuilder.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -101,7 +102,9 @@ void BusFactory::AddVehicleKit(engine::World& world, engine::GameObject& root, c
 void BusFactory::AddProperties(engine::World& world, engine::GameObject& root, const BusDefinition& bus) {
     auto& properties = root.AddComponent<VehicleProperties>();
     root.AddComponent<CollideWithWater>();
-    properties.waterEffect = Part(world, root, "waterEffect", bus.waterEffectPosition, false);
+    engine::GameObject& spray = Part(world, root, "waterEffect", bus.waterEffectPosition, false);
+    WaterSprayBuilder::Build(world, spray, bus);
+    properties.waterEffect = spray;
     properties.coinEffectPosition = Part(world, root, "coinEffectPosition", bus.coinEffectPosition);
 
     engine::GameObject& arrow = Part(world, root, "Arrow", bus.arrowPosition);
