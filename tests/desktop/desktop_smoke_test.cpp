@@ -9,6 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DeformableSurface.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,6 +68,16 @@ struct Picture {
         for (size_t i = 0; i < rgb.size() && i < other.rgb.size(); ++i)
             sum += std::abs(static_cast<int>(rgb[i]) - static_cast<int>(other.rgb[i]));
         return rgb.empty() ? 1.0 : sum / (255.0 * static_cast<double>(rgb.size()));
+    }
+    // The same within the window pixels from `low` to `high`.
+    double MeanDifference(const Picture& other, glm::ivec2 low, glm::ivec2 high) const {
+        double sum = 0.0;
+        for (int y = low.y; y < high.y; ++y)
+            for (int x = low.x; x < high.x; ++x) {
+                const glm::vec3 d = glm::abs(At(x, y) - other.At(x, y));
+                sum += (d.r + d.g + d.b) / 3.0f;
+            }
+        return sum / static_cast<double>((high.x - low.x) * (high.y - low.y));
     }
     // Distinct colours at 5 bits per channel: a blank or single-colour frame has a handful.
     size_t DistinctColours() const {
@@ -240,6 +254,50 @@ TEST_F(DesktopSmoke, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("The screenshot could not be written"), std::string::npos) << errors_[0];
     errors_.clear();
+}
+
+TEST_F(DesktopSmoke, RutsPressedIntoASoftSurfaceAndAMovedPictureShowOnEveryRenderPath) {
+    world_.CreateObject("Sun").AddComponent<engine::DirectionalLight>();
+    engine::GameObject& eye = world_.CreateObject("MainCamera");
+    eye.tag = "MainCamera";
+    eye.transform.SetPosition({0, 9, -7});
+    eye.transform.LookAt({0, 0, 0});
+    eye.AddComponent<engine::Camera>();
+    // Mud on the right of the picture, a grass slab on the left.
+    engine::GameObject& patch = world_.CreateObject("Mud");
+    patch.transform.SetPosition({3, 0, 0});
+    auto& mud = patch.AddComponent<engine::DeformableSurface>();
+    mud.radius = 0.6f;
+    mud.maxDepth = 0.4f;
+    mud.Build(16, 16, 0.3f);
+    engine::GameObject& slab = world_.CreateObject("Slab");
+    slab.transform.SetPosition({-3, 0, 0});
+    auto& grass = slab.AddComponent<engine::MeshRenderer>();
+    grass.size = {4.8f, 0.1f, 4.8f};
+    grass.material = engine::MaterialKind::Grass;
+    const glm::ivec2 grassLow(360, 280), grassHigh(580, 460), mudLow(770, 290), mudHigh(860, 460);
+
+    using Path = engine::DesktopOptions::RenderPath;
+    for (const Path path : {Path::Full, Path::Light}) {
+        SCOPED_TRACE(path == Path::Full ? "full" : "light");
+        mud.Build(16, 16, 0.3f);
+        grass.textureOffset = glm::vec2(0.0f);
+        options_.renderPath = path;
+        engine::DesktopLoop loop(world_, options_);
+        ASSERT_TRUE(loop.Open());
+        Frames(loop, 2);
+        const Picture before = Shot(loop, "soft-ground-before.png");
+        // A wheel's track across the mud, pressed in over a few frames as a bus drives through.
+        for (float z = -2.2f; z <= 2.2f; z += 0.15f) {
+            mud.Deform({3, 0, z}, {0, -0.15f, 0});
+            Frames(loop, 1);
+        }
+        grass.textureOffset = {0.37f, 0.21f};
+        const Picture after = Shot(loop, "soft-ground-after.png");
+        EXPECT_GT(after.MeanDifference(before, mudLow, mudHigh), 0.01) << "no rut shows";
+        EXPECT_GT(after.MeanDifference(before, grassLow, grassHigh), 0.01) << "the grass did not move";
+        EXPECT_LT(after.MeanDifference(before, {0, 0}, {200, 200}), 0.001) << "the corner has nothing moving";
+    }
 }
 
 TEST_F(DesktopSmoke, EveryRenderPathAndQualityLevelDrawsTheSameLevel) {

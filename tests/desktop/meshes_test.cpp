@@ -1,7 +1,9 @@
 #include "engine/backends/desktop/mesh/ShapeMeshes.h"
+#include "engine/backends/desktop/mesh/SurfaceMesh.h"
 #include "engine/backends/desktop/mesh/TerrainMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/HeightfieldCollider.h"
+#include "engine/render/DeformableSurface.h"
 
 #include "support/TestWorld.h"
 
@@ -122,6 +124,35 @@ TEST(DesktopMeshes, TerrainFollowsItsGridAndFacesUp) {
     field.heights.pop_back();
     EXPECT_TRUE(TerrainMesh::Build(field, glm::vec3(1.0f)).vertices.empty())
         << "too few heights for the grid";
+}
+
+TEST(DesktopMeshes, ASoftSurfaceLiesOnItsRectangleAndFollowsItsHeightsFacingUp) {
+    TestWorld w;
+    DeformableSurface& surface = w.world.CreateObject("Mud").AddComponent<DeformableSurface>();
+    surface.maxDepth = 0.2f;
+    surface.radius = 0.3f;
+    surface.Build(4, 2, 0.5f);
+    const MeshData flat = SurfaceMesh::Build(surface);
+    ASSERT_EQ(flat.vertices.size(), 2u * SurfaceMesh::VerticesPerRow(surface));
+    EXPECT_EQ(ExtentOf(flat).min, glm::vec3(-1.0f, 0.0f, -0.5f)) << "centred on the object";
+    EXPECT_EQ(ExtentOf(flat).max, glm::vec3(1.0f, 0.0f, 0.5f));
+
+    // Pressed to the bottom at the corner (3, 1), between the two rows of cells.
+    for (int i = 0; i < 4; ++i) surface.Deform({0.5f, 0, 0}, {0, -0.1f, 0});
+    const MeshData pressed = SurfaceMesh::Build(surface);
+    float darkest = 1.0f;
+    for (const MeshVertex& v : pressed.vertices) {
+        EXPECT_GT(v.normal.y, 0.0f);
+        darkest = std::min(darkest, v.color.r);
+    }
+    EXPECT_FLOAT_EQ(ExtentOf(pressed).min.y, -0.2f);
+    EXPECT_LT(darkest, 1.0f) << "sunk ground is darker";
+    for (int row = 0; row < 2; ++row) {
+        MeshData again = flat;
+        const size_t perRow = SurfaceMesh::VerticesPerRow(surface);
+        SurfaceMesh::BuildRow(surface, row, std::span(again.vertices).subspan(row * perRow, perRow));
+        EXPECT_FLOAT_EQ(ExtentOf(again).min.y, -0.2f) << "the dip reaches into row " << row;
+    }
 }
 
 }  // namespace

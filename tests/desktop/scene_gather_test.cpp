@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DeformableSurface.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
@@ -86,6 +87,10 @@ TEST_F(DesktopSceneGather, AMeshIsPlacedByItsObjectCentreAndSizeAndHiddenWithIts
     EXPECT_NEAR(item.metresPerUnit.x, 6.0f, 1e-4f);
     EXPECT_NEAR(item.metresPerUnit.z, 8.0f, 1e-4f);
     EXPECT_EQ(item.layerBit, 1u << 3);
+    EXPECT_EQ(item.textureOffset, glm::vec2(0.0f));
+    roof.textureOffset = {0.25f, -1.5f};
+    Collect();
+    EXPECT_EQ(frame.meshes.front().textureOffset, glm::vec2(0.25f, -1.5f));
 
     roof.SetEnabled(false);
     Collect();
@@ -114,6 +119,28 @@ TEST_F(DesktopSceneGather, AHeightfieldDrawsItsCollidersGridOrIsSkippedWithOneWa
     Collect();
     ASSERT_EQ(frame.meshes.size(), 1u);
     EXPECT_EQ(frame.meshes.front().heightfield, &field);
+}
+
+TEST_F(DesktopSceneGather, ASoftSurfaceDrawsItsGridOnceBuiltWithItsLook) {
+    GameObject& patch = w.world.CreateObject("Mud");
+    patch.transform.SetPosition({3, 0, 4});
+    patch.layer = 2;
+    DeformableSurface& surface = patch.AddComponent<DeformableSurface>();
+    surface.material = MaterialKind::Dirt;
+    surface.color = {0.5f, 0.4f, 0.3f, 1.0f};
+    Collect();
+    EXPECT_TRUE(frame.meshes.empty()) << "no grid yet";
+
+    surface.Build(4, 2, 0.5f);
+    Collect();
+    ASSERT_EQ(frame.meshes.size(), 1u);
+    const MeshItem& item = frame.meshes.front();
+    EXPECT_EQ(item.surface, &surface);
+    EXPECT_EQ(item.shape, MeshShape::Heightfield);
+    EXPECT_EQ(item.material, MaterialKind::Dirt);
+    EXPECT_EQ(item.color, surface.color);
+    EXPECT_EQ(item.layerBit, 1u << 2);
+    EXPECT_EQ(glm::vec3(item.model[3]), glm::vec3(3, 0, 4)) << "the grid is in the object's own space";
 }
 
 TEST_F(DesktopSceneGather, AVehicleNamesItsOwnMeshesAndTheGroundUnderItsWheels) {

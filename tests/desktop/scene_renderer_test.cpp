@@ -133,6 +133,44 @@ TEST(DesktopDrawBatches, AnInstanceCarriesItsNormalMatrixAndMetresPerUnit) {
     EXPECT_EQ(instance.model, item.model);
 }
 
+TEST(DesktopDrawBatches, OnlyCopiesWhosePicturesAreMovedAlikeShareADraw) {
+    const MeshItem still = Item(MeshShape::Box, MaterialKind::Grass, {0, 0, 10});
+    const MeshItem stillToo = Item(MeshShape::Box, MaterialKind::Grass, {0, 0, 20});
+    MeshItem moved = Item(MeshShape::Box, MaterialKind::Grass, {0, 0, 30});
+    moved.textureOffset = {0.25f, 0.0f};
+    std::vector<DrawEntry> entries = {{&still, 10}, {&stillToo, 20}, {&moved, 30}};
+
+    DrawBatches batches;
+    const DrawBatches::Range range = batches.Add(entries, DrawBatches::Order::NearFirst, true);
+    ASSERT_EQ(range.count, 2u);
+    EXPECT_EQ(batches.batch(0).count, 2u);
+    EXPECT_EQ(batches.batch(1).look, &moved);
+}
+
+TEST(DesktopSceneRenderer, ASurfacesPictureIsMovedByItsTextureOffsetAndWaterDriftsToo) {
+    struct Case {
+        const char* what;
+        MaterialKind material;
+        glm::vec2 offset;
+        double seconds;
+        glm::vec2 expected;  // repeats, as the surface shader adds them to its picture's place
+    };
+    const std::vector<Case> cases = {
+        {"still ground", MaterialKind::Mud, {0, 0}, 12.0, {0, 0}},
+        {"a scrolled road", MaterialKind::Road, {0.5f, -2.0f}, 12.0, {0.5f, -2.0f}},
+        {"water on its own", MaterialKind::Water, {0, 0}, 10.0, {0.12f, 0.2f}},
+        {"scrolled water", MaterialKind::Water, {-1.0f, 0}, 10.0, {-0.88f, 0.2f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeshItem item = Item(MeshShape::Plane, c.material, {0, 0, 0});
+        item.textureOffset = c.offset;
+        const glm::vec2 shift = SceneRenderer::PictureShift(item, c.seconds);
+        EXPECT_NEAR(shift.x, c.expected.x, 1e-5f);
+        EXPECT_NEAR(shift.y, c.expected.y, 1e-5f);
+    }
+}
+
 TEST(DesktopProjectedShadows, APointIsLaidOnTheGroundAlongTheSunlight) {
     const glm::vec3 light = glm::normalize(glm::vec3(1.0f, -1.0f, 0.0f));  // 45 degrees, towards +X
     struct Case {

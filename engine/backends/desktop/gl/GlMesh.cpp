@@ -12,13 +12,13 @@ constexpr GLuint kSunlightAttribute = kFirstInstanceAttribute + kInstanceAttribu
 
 }  // namespace
 
-GlMesh::GlMesh(const MeshData& mesh) : vertexCount_(static_cast<int>(mesh.vertices.size())) {
+GlMesh::GlMesh(const MeshData& mesh, Usage usage) : vertexCount_(static_cast<int>(mesh.vertices.size())) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
+                 mesh.vertices.data(), usage == Usage::Changing ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     const auto attribute = [](GLuint index, GLint components, size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
@@ -36,6 +36,13 @@ GlMesh::GlMesh(const MeshData& mesh) : vertexCount_(static_cast<int>(mesh.vertic
 GlMesh::~GlMesh() {
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void GlMesh::Replace(size_t firstVertex, std::span<const MeshVertex> vertices) {
+    if (vertices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(firstVertex * sizeof(MeshVertex)),
+                    static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
 }
 
 void GlMesh::DrawInstances(unsigned instances, size_t firstByte, int count) const {

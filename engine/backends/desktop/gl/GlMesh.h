@@ -3,6 +3,7 @@
 #include "engine/backends/desktop/mesh/MeshData.h"
 
 #include <cstddef>
+#include <span>
 
 namespace engine {
 
@@ -10,7 +11,9 @@ namespace engine {
 // drawn as a triangle list. Needs a current GL context for its whole life.
 class GlMesh {
 public:
-    explicit GlMesh(const MeshData& mesh);
+    enum class Usage { Fixed, Changing };  // a changing mesh has parts of it replaced now and then
+
+    explicit GlMesh(const MeshData& mesh, Usage usage = Usage::Fixed);
     ~GlMesh();
     GlMesh(const GlMesh&) = delete;
     GlMesh& operator=(const GlMesh&) = delete;
@@ -19,6 +22,8 @@ public:
     // buffer `instances`: the model matrix as attributes 4 to 7, the normal columns 8 to 10, the
     // colour 11.
     void DrawInstances(unsigned instances, size_t firstByte, int count) const;
+    // Overwrites the vertices from `firstVertex` on with `vertices`, which must fit in the mesh.
+    void Replace(size_t firstVertex, std::span<const MeshVertex> vertices);
     int vertexCount() const { return vertexCount_; }
 
 private:

@@ -24,7 +24,9 @@ void DrawBatches::Clear() {
 }
 
 bool DrawBatches::SameDraw(const MeshItem& a, const MeshItem& b) {
-    return a.shape == b.shape && a.material == b.material && a.heightfield == b.heightfield;
+    // A moved picture is set per draw, so only copies moved alike share one.
+    return a.shape == b.shape && a.material == b.material && a.heightfield == b.heightfield &&
+           a.surface == b.surface && a.textureOffset == b.textureOffset;
 }
 
 MeshInstance DrawBatches::InstanceOf(const MeshItem& item) {

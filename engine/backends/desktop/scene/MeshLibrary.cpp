@@ -1,13 +1,16 @@
 #include "engine/backends/desktop/scene/MeshLibrary.h"
 
 #include "engine/backends/desktop/mesh/ShapeMeshes.h"
+#include "engine/backends/desktop/mesh/SurfaceMesh.h"
 #include "engine/backends/desktop/mesh/TerrainMesh.h"
 #include "engine/backends/desktop/scene/SceneFrame.h"
 #include "engine/core/Object.h"
 #include "engine/physics/HeightfieldCollider.h"
+#include "engine/render/DeformableSurface.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -33,6 +36,7 @@ MeshLibrary::MeshLibrary() = default;
 MeshLibrary::~MeshLibrary() = default;
 
 const GlMesh& MeshLibrary::Of(const MeshItem& item) {
+    if (item.surface) return Surface(*item.surface);
     if (item.shape == MeshShape::Heightfield) return Terrain(*item.heightfield, item.metresPerUnit);
     return Shape(item.shape);
 }
@@ -60,7 +64,41 @@ const GlMesh& MeshLibrary::Terrain(const HeightfieldCollider& field, glm::vec3 s
     return *entry->mesh;
 }
 
+const GlMesh& MeshLibrary::Surface(const DeformableSurface& surface) {
+    auto entry = std::find_if(surfaces_.begin(), surfaces_.end(),
+                              [&](const SurfaceEntry& e) { return e.surface.Get() == &surface; });
+    if (entry == surfaces_.end()) {
+        SurfaceEntry made;
+        made.surface = Ref<DeformableSurface>(const_cast<DeformableSurface*>(&surface));
+        surfaces_.push_back(std::move(made));
+        entry = surfaces_.end() - 1;
+    }
+    if (!entry->mesh || entry->columns != surface.columns() || entry->rows != surface.rows()) {
+        entry->mesh = std::make_unique<GlMesh>(SurfaceMesh::Build(surface), GlMesh::Usage::Changing);
+        entry->columns = surface.columns();
+        entry->rows = surface.rows();
+        entry->row.resize(SurfaceMesh::VerticesPerRow(surface));
+        entry->revision = surface.revision();
+    }
+    CatchUp(surface, *entry);
+    return *entry->mesh;
+}
+
+void MeshLibrary::CatchUp(const DeformableSurface& surface, SurfaceEntry& entry) {
+    if (entry.revision == surface.revision()) return;
+    // A row of cells lies between two rows of corners; it is redone when either moved.
+    for (int row = 0; row < surface.rows(); ++row) {
+        if (surface.RowRevision(row) <= entry.revision && surface.RowRevision(row + 1) <= entry.revision)
+            continue;
+        SurfaceMesh::BuildRow(surface, row, entry.row);
+        entry.mesh->Replace(static_cast<size_t>(row) * entry.row.size(), entry.row);
+    }
+    entry.revision = surface.revision();
+}
+
 void MeshLibrary::Sweep() {
+    // A surface keeps its mesh while it is out of sight, so that it is not made again in a frame.
+    std::erase_if(surfaces_, [](const SurfaceEntry& e) { return !e.surface; });
     std::erase_if(terrains_, [](const TerrainEntry& e) { return !e.used || !e.field; });
     for (TerrainEntry& entry : terrains_) entry.used = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/desktop/gl/GlMesh.h"
+#include "engine/backends/desktop/mesh/MeshData.h"
 #include "engine/core/Ref.h"
 #include "engine/render/MeshShape.h"
 
@@ -13,11 +14,14 @@
 
 namespace engine {
 
+class DeformableSurface;
 class HeightfieldCollider;
 struct MeshItem;
 
-// The GPU meshes the renderer draws: one unit mesh per shape, built the first time it is drawn, and
-// one mesh per heightfield, rebuilt when its grid changes. Needs a current GL context.
+// The GPU meshes the renderer draws: one unit mesh per shape, built the first time it is drawn; one
+// mesh per heightfield, rebuilt when its grid changes; one mesh per soft surface, made when it is
+// first drawn and then redone row by row where its heights moved, without allocating. Needs a
+// current GL context.
 class MeshLibrary {
 public:
     MeshLibrary();
@@ -28,7 +32,9 @@ public:
     const GlMesh& Shape(MeshShape shape);
     // The mesh of `field` drawn at the object's world `scale`.
     const GlMesh& Terrain(const HeightfieldCollider& field, glm::vec3 scale);
-    // Drops the meshes of heightfields not drawn since the last sweep; called once a frame.
+    const GlMesh& Surface(const DeformableSurface& surface);
+    // Drops the meshes of heightfields not drawn since the last sweep and of surfaces destroyed;
+    // called once a frame.
     void Sweep();
 
 private:
@@ -38,10 +44,21 @@ private:
         std::unique_ptr<GlMesh> mesh;
         bool used = false;
     };
+    struct SurfaceEntry {
+        Ref<DeformableSurface> surface;
+        uint64_t revision = 0;  // of the surface, as last drawn
+        int columns = 0;        // the grid the mesh was made for
+        int rows = 0;
+        std::unique_ptr<GlMesh> mesh;
+        std::vector<MeshVertex> row;  // where a row is made again before it is uploaded
+    };
+
+    static void CatchUp(const DeformableSurface& surface, SurfaceEntry& entry);
 
     static constexpr size_t kShapeCount = static_cast<size_t>(MeshShape::Coin) + 1;
     std::array<std::unique_ptr<GlMesh>, kShapeCount> shapes_;
     std::vector<TerrainEntry> terrains_;
+    std::vector<SurfaceEntry> surfaces_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -15,6 +16,7 @@
 namespace engine {
 
 class Camera;
+class DeformableSurface;
 class HeightfieldCollider;
 class MeshRenderer;
 class ParticleBurst;
@@ -30,11 +32,14 @@ struct CameraView {
 // A mesh to draw: its unit mesh placed in the world.
 struct MeshItem {
     MeshShape shape = MeshShape::Box;
-    const HeightfieldCollider* heightfield = nullptr;  // the grid to draw, for MeshShape::Heightfield
+    // The grid of heights to draw, for MeshShape::Heightfield: a heightfield's or a soft surface's.
+    const HeightfieldCollider* heightfield = nullptr;
+    const DeformableSurface* surface = nullptr;
     glm::mat4 model{1.0f};          // unit mesh to world: object pose, renderer centre and size
     glm::vec3 metresPerUnit{1.0f};  // how long one unit of the mesh is in the world along each axis
     glm::vec4 color{1.0f};
     MaterialKind material = MaterialKind::Flat;
+    glm::vec2 textureOffset{0.0f};  // in repeats of the material's picture
     uint32_t layerBit = 1;
 };
 

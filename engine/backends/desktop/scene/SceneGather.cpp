@@ -6,6 +6,7 @@
 #include "engine/physics/HeightfieldCollider.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DeformableSurface.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/vehicle/VehicleController.h"
@@ -90,6 +91,7 @@ void SceneGather::Walk(const GameObject& object, const glm::mat4& parentWorld, S
             item.shape = renderer->shape;
             item.color = renderer->color;
             item.material = renderer->material;
+            item.textureOffset = renderer->textureOffset;
             item.layerBit = layerBit;
             if (renderer->shape == MeshShape::Heightfield) {
                 item.heightfield = object.GetComponent<HeightfieldCollider>();
@@ -107,6 +109,17 @@ void SceneGather::Walk(const GameObject& object, const glm::mat4& parentWorld, S
             item.metresPerUnit = ColumnLengths(item.model);
             out.meshes.push_back(item);
             drawsBus |= renderer->shape == MeshShape::Bus;
+        } else if (const auto* surface = dynamic_cast<const DeformableSurface*>(component.get())) {
+            if (surface->heights().empty()) continue;
+            MeshItem item;
+            item.shape = MeshShape::Heightfield;
+            item.surface = surface;
+            item.model = world;
+            item.metresPerUnit = ColumnLengths(world);
+            item.color = surface->color;
+            item.material = surface->material;
+            item.layerBit = layerBit;
+            out.meshes.push_back(item);
         } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(component.get())) {
             if (!burst->particles().empty()) out.bursts.push_back({burst, layerBit});
         } else if (const auto* storm = dynamic_cast<const ThunderstormEffect*>(component.get())) {

@@ -119,6 +119,16 @@ bool SceneRenderer::Init(bool lightPath, int multisamples, const SurfacePainter:
     return true;
 }
 
+glm::vec2 SceneRenderer::PictureShift(const MeshItem& item, double seconds) {
+    glm::vec2 shift = item.textureOffset;
+    if (item.material == MaterialKind::Water) {
+        // Ripples drift on their own; the period keeps the float precise.
+        const float drift = static_cast<float>(std::fmod(seconds, 1000.0));
+        shift += glm::vec2(0.012f, 0.02f) * drift;
+    }
+    return shift;
+}
+
 size_t SceneRenderer::FirstCameraShown(const SceneFrame& frame) {
     size_t first = 0;
     for (size_t i = 0; i < frame.cameras.size(); ++i) {
@@ -260,18 +270,22 @@ void SceneRenderer::DrawSurfaces(DrawBatches::Range range, const SceneLook& look
                                  bool culling, double seconds) {
     const MaterialShaders::Program* program = nullptr;
     MaterialKind programKind{};
+    glm::vec2 shift(0.0f);
     for (size_t b = range.first; b < range.first + range.count; ++b) {
         const DrawBatches::Batch& batch = batches_.batch(b);
         const MeshItem& look0 = *batch.look;
-        if (!program || programKind != look0.material) {
+        const bool newProgram = !program || programKind != look0.material;
+        if (newProgram) {
             program = shaders_->Use(look0.material, shadowMap, look);
             programKind = look0.material;
             if (!program) continue;
             glUniform1f(program->repeat, SurfacePainter::RepeatMetres(look0.material));
-            const float drift =
-                look0.material == MaterialKind::Water ? static_cast<float>(std::fmod(seconds, 1000.0)) : 0.0f;
-            glUniform2f(program->scroll, drift * 0.012f, drift * 0.02f);
             textures_->Of(look0.material).Bind(0);
+        }
+        const glm::vec2 batchShift = PictureShift(look0, seconds);
+        if (newProgram || batchShift != shift) {
+            shift = batchShift;
+            glUniform2f(program->scroll, shift.x, shift.y);
         }
         const bool cull = culling && !TwoSided(look0);
         if (cull) {

@@ -49,6 +49,9 @@ public:
 
     // The first camera whose picture shows: none before the last that paints every pixel.
     static size_t FirstCameraShown(const SceneFrame& frame);
+    // How far the picture of `item`'s material is moved at `seconds`, in repeats: its texture
+    // offset, and the drift of water.
+    static glm::vec2 PictureShift(const MeshItem& item, double seconds);
 
 private:
     void DrawShadowMap(const SceneFrame& frame);
