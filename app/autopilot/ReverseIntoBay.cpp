@@ -11,16 +11,21 @@ namespace {
 
 constexpr float kMinBehind = 3.0f;       // metres: a bay nearer than this behind the bus is no reversing job
 constexpr float kMaxBehind = 90.0f;      // and one further than this is driven to another way
-constexpr float kMaxAcross = 6.0f;       // metres the bay's line may lie beside the bus
-constexpr float kInLineCos = 0.9f;       // cosine of the heading difference that counts as in line
-constexpr float kLookahead = 6.0f;       // metres behind the rear axle where the line is steered at
+constexpr float kMaxAcross = 40.0f;      // metres the bay may lie beside the bus's line
+constexpr float kMostAgainst = -0.3f;    // cosine: a bay turned further against the bus is driven into
+constexpr float kRoomAtRest = 1.1f;      // an arc this much wider than the tightest turn is backed along
+constexpr float kRoomSwinging = 1.3f;    // and the swing goes on until there is this much room
+constexpr float kLookahead = 6.0f;       // metres behind the rear axle where the way is steered at
+constexpr float kStray = 1.8f;           // metres off the way from which the bus stops and plans again
+constexpr float kStrayCheckFrom = 4.0f;  // metres before the spot after which it only creeps on
 constexpr float kReversingSpeed = 1.8f;  // m/s backwards at most
 constexpr float kCrawlSpeed = 0.45f;     // m/s of the last metres
+constexpr float kSwingSpeed = 1.5f;      // m/s forwards while swinging
 constexpr float kStopping = 0.7f;        // m/s² planned for slowing down to the spot
 constexpr float kStopReach = 0.3f;       // metres short of the spot at which it may stand
 constexpr float kStandingSpeed = 0.15f;  // m/s below which the bus counts as standing
-constexpr float kPullAtRest = 0.2f;      // reversing pedal that gets a standing bus rolling
-constexpr float kPullPerError = 0.4f;    // reversing pedal per m/s below the target speed
+constexpr float kPullAtRest = 0.2f;      // pedal that gets a standing bus rolling
+constexpr float kPullPerError = 0.4f;    // pedal per m/s below the target speed
 constexpr float kMaxPull = 0.6f;
 constexpr float kBrakePerError = 0.6f;  // throttle pedal (the brake while reversing) per m/s too fast
 constexpr float kBrakeFrom = 0.25f;     // m/s over the target from which it brakes
@@ -41,19 +46,77 @@ bool ReverseIntoBay::Suits(const AutopilotGoal& bay, const BusState& bus) {
     const glm::vec3 toBay = Flat(bay.position - bus.position);
     const float ahead = glm::dot(toBay, bus.forward);
     const float across = glm::length(toBay - bus.forward * ahead);
-    return ahead < -kMinBehind && ahead > -kMaxBehind && across < kMaxAcross &&
-           glm::dot(bus.forward, bay.facing) > kInLineCos;
+    const float beforeMouth = -glm::dot(toBay, bay.facing);
+    return ahead < -kMinBehind && ahead > -kMaxBehind && across < kMaxAcross && beforeMouth > kMinBehind &&
+           glm::dot(bus.forward, bay.facing) > kMostAgainst;
 }
 
 DriveCommand ReverseIntoBay::Drive(const BusState& bus, float) {
-    remaining_ = glm::dot(Flat(bus.position - bay_.position), bay_.facing);
+    standing_ = false;
+    switch (phase_) {
+        case Phase::Stopping:
+            return Stop(bus);
+        case Phase::Swinging:
+            return Swing(bus);
+        case Phase::Backing:
+            return Back(bus);
+    }
+    return {};
+}
+
+DriveCommand ReverseIntoBay::Stop(const BusState& bus) {
+    remaining_ = glm::length(Flat(bus.position - bay_.position));
+    DriveCommand command;
+    if (bus.speed > kStandingSpeed) {
+        command.brake = 1.0f;
+        return command;
+    }
+    plan_ = ReverseIntoBayPath::Plan(bay_, bus, kRoomAtRest);
+    if (plan_) {
+        phase_ = Phase::Backing;
+        axleStation_ = 0.0f;
+        return Back(bus);
+    }
+    if (bus.speed < -kStandingSpeed) {
+        command.throttle = 1.0f;  // the throttle brakes while reversing
+        return command;
+    }
+    phase_ = Phase::Swinging;
+    return Swing(bus);
+}
+
+// Forwards with the wheel turned away from the bay, so the tail comes round towards it.
+DriveCommand ReverseIntoBay::Swing(const BusState& bus) {
+    if (ReverseIntoBayPath::Plan(bay_, bus, kRoomSwinging)) {
+        phase_ = Phase::Stopping;
+        return Stop(bus);
+    }
+    remaining_ = glm::length(Flat(bus.position - bay_.position));
+    DriveCommand command;
+    // Nose and tail turn the same way round: turning the nose away turns the tail towards the bay.
+    command.steer = Cross2(-bus.forward, -bay_.facing) > 0.0f ? 1.0f : -1.0f;
+    const float error = kSwingSpeed - bus.speed;
+    if (error > -kBrakeFrom)
+        command.throttle = std::clamp(kPullAtRest + kPullPerError * error, 0.0f, kMaxPull);
+    return command;
+}
+
+DriveCommand ReverseIntoBay::Back(const BusState& bus) {
+    const RoutePath& path = plan_->path;
+    const glm::vec3 axle = bus.position + bus.forward * bus.rearAxle;
+    axleStation_ = path.Nearest(axle, axleStation_ - 2.0f, path.length());
+    remaining_ = plan_->spotStation - axleStation_;
+    if (remaining_ > kStrayCheckFrom && glm::length(Flat(axle - path.PointAt(axleStation_))) > kStray) {
+        phase_ = Phase::Stopping;
+        return Stop(bus);
+    }
 
     // The rear axle leads; it moves along the bus's backward direction, which turns the other way
     // to the front wheels.
     const glm::vec3 back = -bus.forward;
-    const glm::vec3 axle = bus.position + bus.forward * bus.rearAxle;
-    const float axleStation = glm::dot(Flat(axle - bay_.position), bay_.facing);
-    const glm::vec3 aim = bay_.position + bay_.facing * (axleStation - kLookahead);
+    glm::vec3 aim = path.PointAt(axleStation_ + kLookahead);
+    const float beyondEnd = axleStation_ + kLookahead - path.length();
+    if (beyondEnd > 0.0f) aim += path.DirectionAt(path.length()) * beyondEnd;
     const glm::vec3 toAim = Flat(aim - axle);
     const float distance = std::max(glm::length(toAim), 1e-3f);
     const float sine = Cross2(back, toAim / distance);
@@ -66,13 +129,13 @@ DriveCommand ReverseIntoBay::Drive(const BusState& bus, float) {
     const float target = TargetSpeed();
     const float backwards = -bus.speed;
     if (backwards < -kBrakeFrom) {
-        command.brake = 1.0f;  // still rolling forwards from the last goal
+        command.brake = 1.0f;  // still rolling forwards
         return command;
     }
-    standing_ = target <= 0.0f && std::fabs(bus.speed) < kStandingSpeed;
     if (target <= 0.0f) {
         // Braking with the throttle until it stands, then the handbrake: a throttle held at a
         // standstill would select the forward gear again.
+        standing_ = std::fabs(bus.speed) < kStandingSpeed;
         if (standing_) {
             command.handbrake = 1.0f;
         } else {

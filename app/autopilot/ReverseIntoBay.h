@@ -2,18 +2,23 @@
 
 #include "app/autopilot/AutopilotGoal.h"
 #include "app/autopilot/PathDriver.h"
+#include "app/autopilot/ReverseIntoBayPath.h"
+
+#include <optional>
 
 namespace app {
 
-// Backs the bus into a bay that lies behind it along its own line, as a player does where there is
-// no room to turn: the brake pedal held at a standstill selects reverse, then works as the reversing
-// pedal and the throttle as the brake. The rear axle is steered onto the bay's line (pure pursuit
-// backwards), slowly, down to a crawl and a halt on the bay's spot, where the handbrake holds it.
+// Backs the bus into a bay behind it, as a player does where the bay opens onto the lane the bus has
+// driven past: stop, swing the nose away with the wheel turned until the tail points where it can
+// reach the bay, stop again and back in. The brake pedal held at a standstill selects reverse, then
+// works as the reversing pedal and the throttle as the brake. The rear axle is steered along the way
+// ReverseIntoBayPath plans (pure pursuit backwards), slowly, down to a crawl and a halt on the bay's
+// spot, where the handbrake holds it. A bus that strays off that way stops and plans again.
 class ReverseIntoBay {
 public:
     explicit ReverseIntoBay(const AutopilotGoal& bay) : bay_(bay) {}
 
-    // True when `bay` is a bay behind the bus, facing the way the bus faces, so that the bus goes in
+    // True when `bay` is a bay behind the bus whose mouth opens towards it, so that the bus goes in
     // backwards and ends facing out of it.
     static bool Suits(const AutopilotGoal& bay, const BusState& bus);
 
@@ -21,13 +26,23 @@ public:
     DriveCommand Drive(const BusState& bus, float dt);
     // True once the bus stands on the bay's spot.
     bool standing() const { return standing_; }
-    // Metres the bus's origin still has to go back to the spot at the last Drive.
+    // Metres the bus still has to go back to the spot at the last Drive.
     float remaining() const { return remaining_; }
+    // True while it pulls forwards to point the tail at the bay.
+    bool swinging() const { return phase_ == Phase::Swinging; }
 
 private:
+    enum class Phase { Stopping, Swinging, Backing };
+
+    DriveCommand Stop(const BusState& bus);
+    DriveCommand Swing(const BusState& bus);
+    DriveCommand Back(const BusState& bus);
     float TargetSpeed() const;
 
     AutopilotGoal bay_;
+    Phase phase_ = Phase::Stopping;
+    std::optional<BackingPlan> plan_;
+    float axleStation_ = 0.0f;
     float remaining_ = 0.0f;
     bool standing_ = false;
 };

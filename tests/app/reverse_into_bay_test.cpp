@@ -1,17 +1,26 @@
 #include "app/autopilot/ReverseIntoBay.h"
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace app {
 namespace {
 
-// A bay at the origin facing +Z.
-AutopilotGoal BayAtTheOrigin() {
+// A bay at the origin; a bus parked on it faces `facing`.
+AutopilotGoal BayFacing(glm::vec3 facing) {
     AutopilotGoal bay;
     bay.kind = AutopilotGoal::Kind::StandInBay;
     bay.position = {0.0f, 0.0f, 0.0f};
-    bay.facing = {0.0f, 0.0f, 1.0f};
+    bay.facing = facing;
     return bay;
+}
+
+AutopilotGoal BayAtTheOrigin() {
+    return BayFacing({0.0f, 0.0f, 1.0f});
 }
 
 BusState BusAt(glm::vec3 position, glm::vec3 forward = {0.0f, 0.0f, 1.0f}, float speed = 0.0f) {
@@ -39,11 +48,15 @@ TEST(ReverseIntoBay, BacksOnlyIntoABayBehindTheBusAlongItsOwnLine) {
              SuitsCase{"ahead of the bus", BusAt({0, 0, -30}), false},
              SuitsCase{"facing the bay", BusAt({0, 0, 30}, {0, 0, -1}), false},
              SuitsCase{"turned across it", BusAt({0, 0, 30}, {1, 0, 0}), false},
-             SuitsCase{"far to one side", BusAt({12, 0, 30}), false},
+             SuitsCase{"far to one side", BusAt({50, 0, 30}), false},
              SuitsCase{"already on it", BusAt({0, 0, 1}), false},
          }) {
         EXPECT_EQ(ReverseIntoBay::Suits(bay, c.bus), c.suits) << c.what;
     }
+    // A bay across the lane: its mouth opens to +X, onto the lane the bus has driven along.
+    const AutopilotGoal side = BayFacing({1, 0, 0});
+    EXPECT_TRUE(ReverseIntoBay::Suits(side, BusAt({12, 0, 20}))) << "driven past, its mouth towards the lane";
+    EXPECT_FALSE(ReverseIntoBay::Suits(side, BusAt({-12, 0, 20}))) << "driven past behind its back wall";
     AutopilotGoal volume = bay;
     volume.kind = AutopilotGoal::Kind::DriveThrough;
     EXPECT_FALSE(ReverseIntoBay::Suits(volume, BusAt({0, 0, 30}))) << "a volume is driven through";
@@ -75,6 +88,67 @@ TEST(ReverseIntoBay, SteersTheWayTheBackOfTheBusMustGo) {
     EXPECT_LT(reverser.Drive(BusAt({1.0f, 0, 30}, {0, 0, 1}, -1.5f), 0.02f).steer, 0.0f);
     EXPECT_GT(reverser.Drive(BusAt({-1.0f, 0, 30}, {0, 0, 1}, -1.5f), 0.02f).steer, 0.0f);
     EXPECT_NEAR(reverser.Drive(BusAt({0, 0, 30}, {0, 0, 1}, -1.5f), 0.02f).steer, 0.0f, 1e-4f);
+}
+
+// A bus on flat ground that answers the pedals as the game's buses do: the brake held at a
+// standstill reverses, the throttle then brakes; the rear axle moves along the bus's heading and the
+// steered wheels turn it.
+struct RollingBus {
+    BusState state;
+    glm::vec3 axle;
+    float travelledForwards = 0.0f;
+
+    explicit RollingBus(BusState start)
+        : state(start), axle(start.position + start.forward * start.rearAxle) {}
+
+    void Apply(const DriveCommand& c, float dt) {
+        float& v = state.speed;
+        if (c.handbrake > 0.0f) {
+            v -= std::clamp(v, -6.0f * dt, 6.0f * dt);
+        } else if (c.throttle > 0.0f) {
+            v = v < -0.05f ? std::min(0.0f, v + 4.0f * c.throttle * dt) : v + 2.0f * c.throttle * dt;
+        } else if (c.brake > 0.0f) {
+            v = v > 0.05f ? std::max(0.0f, v - 4.0f * c.brake * dt) : v - 1.5f * c.brake * dt;
+        }
+        const float wheel = glm::radians(c.steer * state.maxSteerAngle);
+        const glm::vec3 right{state.forward.z, 0.0f, -state.forward.x};
+        state.forward = glm::normalize(state.forward + right * (v * std::tan(wheel) / state.wheelbase * dt));
+        axle += state.forward * (v * dt);
+        state.position = axle - state.forward * state.rearAxle;
+        if (v > 0.0f) travelledForwards += v * dt;
+    }
+};
+
+struct ParkingCase {
+    const char* what;
+    glm::vec3 bayFacing;
+    BusState bus;
+    bool swings;  // whether it has to pull forwards before it can back in
+};
+
+TEST(ReverseIntoBay, BacksIntoTheBayFromTheLaneOnlyThroughThePedalsAndTheWheel) {
+    for (const ParkingCase& c : {
+             ParkingCase{"in line behind", {0, 0, 1}, BusAt({0.8f, 0, 30}), false},
+             ParkingCase{"across the lane, driven well past", {1, 0, 0}, BusAt({12, 0, 20}), false},
+             ParkingCase{"across the lane, just past its mouth", {1, 0, 0}, BusAt({13, 0, 6}), true},
+             ParkingCase{"at 45° to the lane", {0.7f, 0, 0.7f}, BusAt({10, 0, 26}), false},
+         }) {
+        const AutopilotGoal bay = BayFacing(glm::normalize(c.bayFacing));
+        ASSERT_TRUE(ReverseIntoBay::Suits(bay, c.bus)) << c.what;
+        ReverseIntoBay reverser(bay);
+        RollingBus bus(c.bus);
+        bool swung = false;
+        for (int step = 0; step < 6000 && !reverser.standing(); ++step) {
+            bus.Apply(reverser.Drive(bus.state, 0.02f), 0.02f);
+            swung = swung || reverser.swinging();
+        }
+        ASSERT_TRUE(reverser.standing()) << c.what << ": never came to rest";
+        EXPECT_LT(glm::length(bus.state.position - bay.position), 0.6f) << c.what;
+        EXPECT_GT(glm::dot(bus.state.forward, bay.facing), std::cos(glm::radians(4.0f)))
+            << c.what << ": not square";
+        EXPECT_EQ(swung, c.swings) << c.what;
+        EXPECT_LT(bus.travelledForwards, 15.0f) << c.what << ": a swing is a few metres";
+    }
 }
 
 }  // namespace
