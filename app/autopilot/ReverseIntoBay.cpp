@@ -15,12 +15,14 @@ constexpr float kMaxAcross = 40.0f;      // metres the bay may lie beside the bu
 constexpr float kMostAgainst = -0.3f;    // cosine: a bay turned further against the bus is driven into
 constexpr float kRoomAtRest = 1.1f;      // an arc this much wider than the tightest turn is backed along
 constexpr float kRoomSwinging = 1.3f;    // and the swing goes on until there is this much room
-constexpr float kLookahead = 6.0f;       // metres behind the rear axle where the way is steered at
+constexpr float kLookahead = 5.0f;       // metres behind the rear axle where the way is steered at
 constexpr float kStray = 1.8f;           // metres off the way from which the bus stops and plans again
 constexpr float kStrayCheckFrom = 4.0f;  // metres before the spot after which it only creeps on
 constexpr float kReversingSpeed = 1.8f;  // m/s backwards at most
 constexpr float kCrawlSpeed = 0.45f;     // m/s of the last metres
 constexpr float kSwingSpeed = 1.5f;      // m/s forwards while swinging
+constexpr float kSwingStep = 1.0f;       // metres between the places a swing is tried to
+constexpr float kLongestSwing = 20.0f;
 constexpr float kStopping = 0.7f;        // m/s² planned for slowing down to the spot
 constexpr float kStopReach = 0.3f;       // metres short of the spot at which it may stand
 constexpr float kStandingSpeed = 0.15f;  // m/s below which the bus counts as standing
@@ -82,23 +84,46 @@ DriveCommand ReverseIntoBay::Stop(const BusState& bus) {
         return command;
     }
     phase_ = Phase::Swinging;
+    swingSteer_.reset();
     return Swing(bus);
 }
 
-// Forwards with the wheel turned away from the bay, so the tail comes round towards it.
+// Forwards with the wheel held where the fewest metres bring the bus to where it can back in.
 DriveCommand ReverseIntoBay::Swing(const BusState& bus) {
     if (ReverseIntoBayPath::Plan(bay_, bus, kRoomSwinging)) {
         phase_ = Phase::Stopping;
         return Stop(bus);
     }
+    if (!swingSteer_) swingSteer_ = SwingSteer(bus);
     remaining_ = glm::length(Flat(bus.position - bay_.position));
     DriveCommand command;
-    // Nose and tail turn the same way round: turning the nose away turns the tail towards the bay.
-    command.steer = Cross2(-bus.forward, -bay_.facing) > 0.0f ? 1.0f : -1.0f;
+    command.steer = *swingSteer_;
     const float error = kSwingSpeed - bus.speed;
     if (error > -kBrakeFrom)
         command.throttle = std::clamp(kPullAtRest + kPullPerError * error, 0.0f, kMaxPull);
     return command;
+}
+
+// Straight on, or a full lock either way: the first that reaches a way back in, as the bus would
+// go on the ground (its rear axle rolling round the circle the steered wheels set).
+float ReverseIntoBay::SwingSteer(const BusState& bus) const {
+    for (float metres = kSwingStep; metres <= kLongestSwing; metres += kSwingStep) {
+        for (const float steer : {0.0f, -1.0f, 1.0f}) {
+            const float curvature = std::tan(glm::radians(steer * bus.maxSteerAngle)) / bus.wheelbase;
+            const float turn = curvature * metres;  // radians, to the right
+            const glm::vec3 right{bus.forward.z, 0.0f, -bus.forward.x};
+            const glm::vec3 axle = bus.position + bus.forward * bus.rearAxle;
+            const glm::vec3 moved =
+                std::fabs(turn) < 1e-4f
+                    ? axle + bus.forward * metres
+                    : axle + (bus.forward * std::sin(turn) + right * (1.0f - std::cos(turn))) / curvature;
+            BusState there = bus;
+            there.forward = glm::normalize(bus.forward * std::cos(turn) + right * std::sin(turn));
+            there.position = moved - there.forward * bus.rearAxle;
+            if (ReverseIntoBayPath::Plan(bay_, there, kRoomSwinging)) return steer;
+        }
+    }
+    return 0.0f;
 }
 
 DriveCommand ReverseIntoBay::Back(const BusState& bus) {

@@ -9,9 +9,9 @@
 namespace app {
 
 // Backs the bus into a bay behind it, as a player does where the bay opens onto the lane the bus has
-// driven past: stop, swing the nose away with the wheel turned until the tail points where it can
-// reach the bay, stop again and back in. The brake pedal held at a standstill selects reverse, then
-// works as the reversing pedal and the throttle as the brake. The rear axle is steered along the way
+// driven past: stop, pull forwards (straight on or on full lock, whichever gets there soonest) until
+// the tail can reach the bay, stop again and back in. The brake pedal held at a standstill selects reverse,
+// then works as the reversing pedal and the throttle as the brake. The rear axle is steered along the way
 // ReverseIntoBayPath plans (pure pursuit backwards), slowly, down to a crawl and a halt on the bay's
 // spot, where the handbrake holds it. A bus that strays off that way stops and plans again.
 class ReverseIntoBay {
@@ -37,11 +37,13 @@ private:
     DriveCommand Stop(const BusState& bus);
     DriveCommand Swing(const BusState& bus);
     DriveCommand Back(const BusState& bus);
+    float SwingSteer(const BusState& bus) const;
     float TargetSpeed() const;
 
     AutopilotGoal bay_;
     Phase phase_ = Phase::Stopping;
     std::optional<BackingPlan> plan_;
+    std::optional<float> swingSteer_;  // the wheel held through this swing
     float axleStation_ = 0.0f;
     float remaining_ = 0.0f;
     bool standing_ = false;

@@ -12,13 +12,14 @@ namespace {
 
 using trailbus::RoutePoint;
 
-constexpr float kInLineCos = 0.9f;      // cosine of the turn below which the bay's line alone will do
-constexpr float kMaxAcross = 6.0f;      // metres off the bay's line the axle may stand for that
-constexpr float kMostTurnCos = -0.35f;  // a turn sharper than about 110° needs a swing first
-constexpr float kStraightIn = 5.0f;     // metres the axle comes in straight before the spot
-constexpr float kWidestArc = 30.0f;     // metres of radius; wider only makes the way longer
-constexpr float kRunOut = 10.0f;        // metres past the spot, aimed at while coming to rest
-constexpr float kStep = 1.0f;           // metres between the points of the way
+constexpr float kInLineCos = 0.9f;           // cosine of the turn below which the bay's line alone will do
+constexpr float kMaxAcross = 6.0f;           // metres off the bay's line the axle may stand for that
+constexpr float kMostTurnCos = -0.35f;       // a turn sharper than about 110° needs a swing first
+constexpr float kStraightIn = 9.0f;          // metres the axle comes in straight before the spot, with room
+constexpr float kShortestStraightIn = 4.0f;  // and without
+constexpr float kWidestArc = 30.0f;          // metres of radius; wider only makes the way longer
+constexpr float kRunOut = 10.0f;             // metres past the spot, aimed at while coming to rest
+constexpr float kStep = 1.0f;                // metres between the points of the way
 
 glm::vec3 Flat(glm::vec3 v) {
     v.y = 0.0f;
@@ -77,9 +78,12 @@ std::optional<BackingPlan> ReverseIntoBayPath::Plan(const AutopilotGoal& bay, co
     const float u = (back.x * gap.z - back.z * gap.x) / det;
     const float turn = std::acos(std::clamp(turnCos, -1.0f, 1.0f));
     const float halfTan = std::tan(turn * 0.5f);
-    const float radius = std::min({s / halfTan, (u - kStraightIn) / halfTan, kWidestArc});
-    const float tightest = bus.wheelbase / std::tan(glm::radians(std::max(bus.maxSteerAngle, 1.0f)));
-    if (radius < tightest * std::max(roomFactor, 1.0f)) return std::nullopt;
+    const float narrowest = std::max(roomFactor, 1.0f) * bus.wheelbase /
+                            std::tan(glm::radians(std::max(bus.maxSteerAngle, 1.0f)));
+    // A shorter straight leaves room for a wider arc where the lane is narrow.
+    const float straightIn = std::clamp(u - halfTan * narrowest, kShortestStraightIn, kStraightIn);
+    const float radius = std::min({s / halfTan, (u - straightIn) / halfTan, kWidestArc});
+    if (radius < narrowest) return std::nullopt;
 
     const float tangent = radius * halfTan;
     const glm::vec3 arcStart = axle + back * (s - tangent);
