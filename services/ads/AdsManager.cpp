@@ -425,7 +425,18 @@ void AdsManager::HideMRECAppOpen() {
 
 // ----- app-open adverts and the return to the app -----------------------------------------------
 
+void AdsManager::HoldAppOpen(bool held) {
+    appOpenHeld_ = held;
+    if (held || !appOpenDue_) return;
+    appOpenDue_ = false;
+    ShowAdIfReady();
+}
+
 void AdsManager::ShowAdIfReady() {
+    if (appOpenHeld_) {
+        appOpenDue_ = true;
+        return;
+    }
     ShowLogs("ShowCallReceived");
     AppLovinMax* max = Max();
     if (max && max->IsReady(AppOpenAdUnitId)) {

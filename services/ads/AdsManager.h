@@ -91,6 +91,10 @@ public:
     void ShowMRECAppOpen();
     void HideMRECAppOpen();
 
+    // While held, an app-open advert that falls due waits: a dialog that must be answered first
+    // (the privacy policy) has the screen. The last one that fell due shows when the hold ends.
+    void HoldAppOpen(bool held);
+
     void InitializeBannerAds();
     void InitializeRectBannerAds();
     void InitializeAppOpen();
@@ -119,6 +123,8 @@ private:
     void Listen(Event& event, Handler handler);
 
     std::vector<std::function<void()>> unsubscribe_;  // the MAX notices this manager listens to
+    bool appOpenHeld_ = false;
+    bool appOpenDue_ = false;  // one fell due while held
 };
 
 }  // namespace trailbus
