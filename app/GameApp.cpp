@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/AdvertCloser.h"
 #include "app/ServiceStartup.h"
 #include "app/StartupContent.h"
 #include "app/autopilot/Autopilot.h"
@@ -80,6 +81,7 @@ int GameApp::RunInWindow(const CommandLine& options) {
         engine::GameObject& seat = world_->CreateObject("Autopilot");
         world_->DontDestroyOnLoad(seat);
         seat.AddComponent<Autopilot>();
+        seat.AddComponent<AdvertCloser>();
     }
     StartFirstScene();
     return loop.Run();
