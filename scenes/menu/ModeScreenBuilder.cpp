@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/LevelSelecionHandler.h"
@@ -20,9 +21,14 @@ namespace trailbus {
 namespace {
 
 constexpr glm::vec2 kCardSize{340.0f, 380.0f};
+constexpr float kCardDrop = 30.0f;  // the cards' middle below the screen's
+// The hint's lower edge above the screen's, and so below the cards' lower edge.
+constexpr float kHintAboveBottom = 60.0f;
+constexpr float kHintBelowCards =
+    engine::Canvas::kReferenceSize.y / 2.0f - kCardDrop - kCardSize.y / 2.0f - kHintAboveBottom;
 
 UiLayout CardAt(int index) {
-    return UiLayout::At({0.5f, 0.5f}, {(static_cast<float>(index) - 1.0f) * 380.0f, 30.0f}, kCardSize);
+    return UiLayout::At({0.5f, 0.5f}, {(static_cast<float>(index) - 1.0f) * 380.0f, kCardDrop}, kCardSize);
 }
 
 }  // namespace
@@ -66,6 +72,7 @@ engine::GameObject& ModeScreenBuilder::Build(engine::GameObject& canvas, LevelSe
          "free"},
     };
     engine::Button* buttons[3] = {};
+    engine::GameObject* parkingLock = nullptr;
     for (int i = 0; i < 3; ++i) {
         engine::Button& card = widgets_.Button(cards[i].name, panel, CardAt(i), "", cards[i].color);
         buttons[i] = &card;
@@ -73,6 +80,7 @@ engine::GameObject& ModeScreenBuilder::Build(engine::GameObject& canvas, LevelSe
             // The lock overlay is the card's first child: it covers the card and offers the advert.
             engine::GameObject& lock =
                 widgets.Panel("Lock", card.gameObject(), UiLayout::Fill(), MenuLook::kLock);
+            if (i == 1) parkingLock = &lock;
             auto& offer = lock.AddComponent<engine::Button>();
             offer.targetGraphic = lock.GetComponent<engine::Image>();
             ClickFirst(offer);
@@ -102,11 +110,13 @@ engine::GameObject& ModeScreenBuilder::Build(engine::GameObject& canvas, LevelSe
     modes.parkingMode = buttons[1]->gameObject();
     modes.freeMode = buttons[2]->gameObject();
 
-    // Below the cards and their lower edge.
-    engine::Text& hint =
-        widgets.Label("OffAfterLevel", panel, UiLayout::At({0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 40.0f}),
-                      "FOUR CAREER WINS OPEN THE PARKING MODE", 26.0f);
+    // Below the cards and their lower edge. It belongs to the parking lock, so it goes with the lock
+    // however parking is opened.
+    engine::Text& hint = widgets.Label("OffAfterLevel", *parkingLock,
+                                       UiLayout::At({0.5f, 1.0f}, {0.0f, kHintBelowCards}, {900.0f, 40.0f}),
+                                       "FOUR CAREER WINS OPEN THE PARKING MODE", 26.0f);
     hint.color = MenuLook::kSunshine;
+    hint.raycastTarget = false;  // a press on it is not a press on the lock
     hint.gameObject().AddComponent<OffAfterLevel>();
 
     BindPanel(

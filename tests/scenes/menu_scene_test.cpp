@@ -9,6 +9,7 @@
 #include "game/menu/DogSelectionManager.h"
 #include "game/menu/LevelLockingCheck.h"
 #include "game/menu/ManageMainMenu.h"
+#include "game/menu/ModeSelection.h"
 #include "game/menu/RectHandler.h"
 #include "game/menu/SoundManager.h"
 #include "game/menu/filled.h"
@@ -158,9 +159,9 @@ TEST_F(MenuSceneTest, MessagesStandClearOfTheCardsBesideThem) {
         const char* message;
         const char* card;
     } cases[] = {
-        {"ModeSelectionPanel/OffAfterLevel", "ModeSelectionPanel/CareerMode"},
-        {"ModeSelectionPanel/OffAfterLevel", "ModeSelectionPanel/parkingMode"},
-        {"ModeSelectionPanel/OffAfterLevel", "ModeSelectionPanel/freeMode"},
+        {"ModeSelectionPanel/parkingMode/Lock/OffAfterLevel", "ModeSelectionPanel/CareerMode"},
+        {"ModeSelectionPanel/parkingMode/Lock/OffAfterLevel", "ModeSelectionPanel/parkingMode"},
+        {"ModeSelectionPanel/parkingMode/Lock/OffAfterLevel", "ModeSelectionPanel/freeMode"},
         {"successPannel", "CarSelectionPanel/Specifications"},
     };
     // Hidden ones too: each shows only now and then.
@@ -239,6 +240,24 @@ TEST(MenuScene, ModesOpenWithTheFifthLevelOfTheModeBefore) {
         EXPECT_EQ(free.GetComponent<engine::Button>()->interactable, c.freeOpen);
         EXPECT_EQ(PrefsManager::ParkingModeUnlocked(), c.parkingOpen ? 1 : 0);
     }
+}
+
+// The hint that four career wins open parking shows after one or two wins, and never once parking
+// is open, an advert having opened it.
+TEST(MenuScene, TheParkingHintGoesOnceParkingIsOpenHoweverItWasOpened) {
+    MenuWorld s;
+    PrefsManager::SetLevelLocking(2);
+    s.Load();
+    s.Press("MainMenuPanel/PlayButton");
+    engine::GameObject& hint = s.Find("MenuCanvas/ModeSelectionPanel/parkingMode/Lock/OffAfterLevel");
+    EXPECT_TRUE(hint.ActiveInHierarchy());
+
+    s.Find("MenuCanvas/ModeSelectionPanel").GetComponent<ModeSelection>()->UnlockParkingMode();
+    s.w.Frames(1);
+    EXPECT_FALSE(hint.ActiveInHierarchy());
+    s.Press("ModeSelectionPanel/BackButton");
+    s.Press("MainMenuPanel/PlayButton");
+    EXPECT_FALSE(hint.ActiveInHierarchy());
 }
 
 // What the garage offers for the bus on show.
