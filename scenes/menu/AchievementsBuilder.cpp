@@ -21,10 +21,12 @@ constexpr glm::vec4 kButtonBlue{0.15f, 0.45f, 0.85f, 1.0f};
 constexpr glm::vec4 kBadgeRed{0.86f, 0.2f, 0.18f, 1.0f};
 constexpr float kRowHeight = 62.0f;
 
-// What a player does for each achievement, in the order of the achievements.
+// What a player does for each achievement, in the order of the achievements. The bus rows name
+// one bus by its place in the garage: owning any two buses is not owning the garage's second.
 constexpr const char* kGoals[Achivements::kCount] = {
-    "FINISH 4 CAREER LEVELS", "FINISH 6 CAREER LEVELS",  "OWN THE SECOND BUS",      "FINISH 9 CAREER LEVELS",
-    "OWN THE FOURTH BUS",     "FINISH 14 CAREER LEVELS", "FINISH 19 CAREER LEVELS",
+    "FINISH 4 CAREER LEVELS",  "FINISH 6 CAREER LEVELS",   "OWN THE GARAGE'S 2ND BUS",
+    "FINISH 9 CAREER LEVELS",  "OWN THE GARAGE'S 4TH BUS", "FINISH 14 CAREER LEVELS",
+    "FINISH 19 CAREER LEVELS",
 };
 
 constexpr void (Achivements::*kClaims[Achivements::kCount])() = {
