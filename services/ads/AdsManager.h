@@ -94,6 +94,7 @@ public:
     // While held, an app-open advert that falls due waits: a dialog that must be answered first
     // (the privacy policy) has the screen. The last one that fell due shows when the hold ends.
     void HoldAppOpen(bool held);
+    bool AppOpenHeld() const { return appOpenHeld_; }
 
     void InitializeBannerAds();
     void InitializeRectBannerAds();

@@ -56,7 +56,8 @@ void AppOpenAdManager::LoadAOA() {
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {
-    if (!AdsManager::RemoteAdsOn || isShowingAd) return;
+    const bool held = AdsManager::Insatance && AdsManager::Insatance->AppOpenHeld();
+    if (!AdsManager::RemoteAdsOn || isShowingAd || held) return;
     if (!ad_) {
         LoadAOA();
         return;

@@ -185,6 +185,23 @@ TEST(AdmobAppOpen, WithTheRemoteSwitchOffReturnsNeitherShowNorLoad) {
     EXPECT_FALSE(scene.card().Showing());
 }
 
+TEST(AdmobAppOpen, NoneShowsWhileTheAdManagerHoldsAppOpenAdvertsBack) {
+    AppOpenScene scene;
+    scene.Fill({"max.interstitial", "max.rewarded"}, false);
+    AdsManager::RemoteAdsOn = true;
+    AppOpenAdManager::isFirstShow = true;
+    scene.Warm();
+    scene.launcher->LoadAppOpen();
+    scene.w.Seconds(1.0);
+    ASSERT_TRUE(AppOpenAdManager::Instance()->IsAdAvailable());
+    scene.ads->HoldAppOpen(true);
+    scene.ComeBack();
+    EXPECT_FALSE(scene.card().Showing());
+    scene.ads->HoldAppOpen(false);
+    scene.ComeBack();
+    EXPECT_TRUE(scene.card().Showing());
+}
+
 TEST(AdmobAppOpen, TheFirstLoadOfARunShowsAtOnceUntilTheSplashSaysOtherwise) {
     for (bool splashDone : {false, true}) {
         SCOPED_TRACE(splashDone ? "after the splash" : "during the splash");

@@ -382,6 +382,30 @@ TEST(AdsAppOpen, OneIsShownFiveSecondsAfterStartWhenReady) {
     EXPECT_TRUE(ads.Logged("RB >> ShowCallReceived Ready"));
 }
 
+// A dialog that must be answered first holds app-open adverts back: the one due at 5 s shows when
+// the hold ends, and a return to the app meanwhile shows none.
+TEST(AdsAppOpen, WhileHeldNoneShowsAndTheOneThatFellDueShowsWhenTheHoldEnds) {
+    AdsFixture ads;
+    AdsManager::RemoteAdsOn = true;
+    ads.Fill({"max.appopen"}, true);
+    ads.ads->HoldAppOpen(true);
+    ads.w.Seconds(6.0);
+    EXPECT_FALSE(ads.card().Showing());
+    AdsManager::IsInterstitialAdPresent = false;
+    ads.w.world.SetApplicationPaused(true);
+    ads.w.world.SetApplicationPaused(false);
+    ads.w.Seconds(1.0);
+    EXPECT_FALSE(ads.card().Showing());
+
+    ads.ads->HoldAppOpen(false);
+    ASSERT_TRUE(ads.card().Showing());
+    EXPECT_EQ(ads.card().kind(), AdKind::AppOpen);
+    ads.card().Close();
+    ads.ads->HoldAppOpen(true);
+    ads.ads->HoldAppOpen(false);
+    EXPECT_FALSE(ads.card().Showing()) << "only one fell due";
+}
+
 TEST(AdsAppOpen, NoAppOpenAdvertOnTheReturnRightAfterAFullScreenAdvertOneOnTheNext) {
     AdsFixture ads;
     ads.Warm();
