@@ -217,6 +217,12 @@ engine::GameObject& HazardFactory::TowStage(engine::World& world, engine::GameOb
         if (look) look->SetActive(true);
     });
     tow.startEvent.AddListener(&DriveOnOnceTheScreenClears);
+    // Hooked up once: the bus is put beside the bay, and turning back onto the road through it must
+    // not start the stage again.
+    tow.startEvent.AddListener(
+        [volume = engine::Ref<engine::BoxCollider>(*node.GetComponent<engine::BoxCollider>())] {
+            if (volume) volume->SetEnabled(false);
+        });
     return node;
 }
 
