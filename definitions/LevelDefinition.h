@@ -32,7 +32,8 @@ struct LevelDefinition {
     std::vector<TrafficLaneDefinition> trafficLanes;  // where traffic drives, when the level has any
     std::vector<ObjectiveDefinition> objectives;      // in the order they are reached; none for most levels
     int levelType = 0;                                // 0 human, 1 animal, 2 progress; nothing depends on it
-    std::vector<RoutePoint> route;  // the way its designer drives it, for the autopilot
+    std::vector<RoutePoint> route;                    // the way its designer drives it, for the autopilot
+    bool sharedValley = true;  // the game's valley scenery lies under it; false when it lays its own
 };
 
 }  // namespace trailbus

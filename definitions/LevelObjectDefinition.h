@@ -42,6 +42,8 @@ enum class LevelObjectKind {
     CameraView,        // a marker a tutorial puts the camera at
     Intro,             // an opening camera shot
     Obstacle,  // a solid obstacle tagged "cone": a barrier, a wall, a rock, a tree or a parked vehicle
+    Bridge,    // a road deck with rails, standing on piers
+    River,     // water, trigger "water", on a bed between two sloping banks
 };
 
 enum class TerrainShape { Box, Ramp, Heightfield };
@@ -65,6 +67,11 @@ struct LevelObjectDefinition {
 
     // Tunnel only: how deep each end's trigger is, metres.
     float triggerDepth = 2.0f;
+
+    // River only: how far each bank reaches out from the water's edge, and how high above the water
+    // it rises there, metres.
+    float bankWidth = 6.0f;
+    float bankHeight = 1.5f;
 
     // Bus stops, parking zones, fuel stations and photo spots.
     StageDefinition stage;

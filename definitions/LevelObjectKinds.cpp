@@ -56,10 +56,15 @@ void ReadObstacle(JsonFields& fields, LevelObjectDefinition& object) {
     object.color = fields.Vec3("color", info->defaultColor, ContentRanges::kFraction);
 }
 
+void ReadRiver(JsonFields& fields, LevelObjectDefinition& object) {
+    object.bankWidth = fields.Number("bankWidth", object.bankWidth, ContentRanges::kSize);
+    object.bankHeight = fields.Number("bankHeight", object.bankHeight, ContentRanges::kSize);
+}
+
 // Stage bays fit the longest bus with a little room: parking means stopping within the lines.
 constexpr glm::vec3 kBay{4.2f, 4.0f, 15.0f};
 
-constexpr std::array<LevelObjectKindInfo, 27> kKinds{{
+constexpr std::array<LevelObjectKindInfo, 29> kKinds{{
     {"start_point", LevelObjectKind::StartPoint, "", {3.0f, 0.1f, 3.0f}, nullptr},
     {"finish", LevelObjectKind::Finish, "Finish", {8.0f, 4.0f, 4.0f}, nullptr},
     {"fall_zone", LevelObjectKind::FallZone, "Failed", {40.0f, 2.0f, 40.0f}, nullptr},
@@ -99,6 +104,8 @@ constexpr std::array<LevelObjectKindInfo, 27> kKinds{{
     {"camera_view", LevelObjectKind::CameraView, "", {1.0f, 1.0f, 1.0f}, &HazardReader::ReadCameraView},
     {"intro", LevelObjectKind::Intro, "", {1.0f, 1.0f, 1.0f}, &HazardReader::ReadIntro},
     {"obstacle", LevelObjectKind::Obstacle, "cone", {3.0f, 1.0f, 0.6f}, &ReadObstacle},
+    {"bridge", LevelObjectKind::Bridge, "", {12.0f, 14.0f, 40.0f}, nullptr},
+    {"river", LevelObjectKind::River, "water", {30.0f, 0.6f, 160.0f}, &ReadRiver},
 }};
 
 }  // namespace

@@ -71,6 +71,7 @@ LevelDefinition LevelReader::Read(JsonFields& fields, std::string defaultName) {
     fields.Objects("checkpoints",
                    [&](JsonFields& point) { level.checkpoints.push_back(ReadCheckpoint(point)); });
     level.finalPoint = fields.String("finalPoint", level.finalPoint);
+    level.sharedValley = fields.Bool("sharedValley", level.sharedValley);
     fields.Objects("objectives",
                    [&](JsonFields& objective) { level.objectives.push_back(ReadObjective(objective)); });
     level.levelType = ReadLevelType(fields);

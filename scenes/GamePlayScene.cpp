@@ -53,13 +53,19 @@ void GamePlayScene::Build(engine::World& world, const GameContent& content) {
     controller.cutsceneLayerMask = SharedObjectsBuilder::kSceneLayers;
     container.timeCon = timer;
 
-    SharedObjectsBuilder::Build(world, container);
+    SharedObjectsBuilder::Build(world, container, ChosenLevel(content).sharedValley);
     PassengerTemplates::Build(world, container, content.civilians, content.constructionWorker);
 
     const LevelWiseData& chosen = BuildChosenLevelAndBus(world, content, levels);
     TrafficFactory::BuildSpawner(world, container, chosen);
     HudBuilder(world, ui, levels, timer).Build();
     HudGuidanceBuilder(world, ui, chosen).Build();
+}
+
+const LevelDefinition& GamePlayScene::ChosenLevel(const GameContent& content) {
+    const LevelSelection selection = LevelSelection::Stored(content.career.size(), content.parking.size());
+    if (selection.PlaysFreeLevel()) return content.free;
+    return (selection.mode().IsCareer() ? content.career : content.parking)[selection.TableIndex()];
 }
 
 const LevelWiseData& GamePlayScene::BuildChosenLevelAndBus(engine::World& world, const GameContent& content,

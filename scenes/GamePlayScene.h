@@ -29,6 +29,8 @@ public:
     static void Build(engine::World& world, const GameContent& content);
 
 private:
+    // The level the stored choice plays.
+    static const LevelDefinition& ChosenLevel(const GameContent& content);
     // The record of the level built.
     static const LevelWiseData& BuildChosenLevelAndBus(engine::World& world, const GameContent& content,
                                                        LevelManger& levels);

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "game/vehicle/EnableEffect.h"
+#include "scenes/gameplay/BridgeFactory.h"
 #include "scenes/gameplay/BusStopFactory.h"
 #include "scenes/gameplay/CutsceneFactory.h"
 #include "scenes/gameplay/FuelStationFactory.h"
@@ -14,6 +15,7 @@
 #include "scenes/gameplay/ObjectiveFactory.h"
 #include "scenes/gameplay/ObstacleLooks.h"
 #include "scenes/gameplay/ParkingZoneFactory.h"
+#include "scenes/gameplay/RiverFactory.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -171,7 +173,7 @@ struct KindBuilder {
     Builder build;
 };
 
-constexpr std::array<KindBuilder, 27> kBuilders{{
+constexpr std::array<KindBuilder, 29> kBuilders{{
     {LevelObjectKind::StartPoint, &Marker},
     {LevelObjectKind::Finish, &Finish},
     {LevelObjectKind::FallZone, &Trigger},
@@ -199,6 +201,8 @@ constexpr std::array<KindBuilder, 27> kBuilders{{
     {LevelObjectKind::CameraView, &CutsceneFactory::CameraView},
     {LevelObjectKind::Intro, &CutsceneFactory::Intro},
     {LevelObjectKind::Obstacle, &Obstacle},
+    {LevelObjectKind::Bridge, &BridgeFactory::Build},
+    {LevelObjectKind::River, &RiverFactory::Build},
 }};
 
 }  // namespace

@@ -113,7 +113,9 @@ void LevelObjectLooks::Dress(engine::GameObject& node, const LevelObjectDefiniti
         case LevelObjectKind::Intro:
             break;  // dressed by the hazard, cutscene and objective factories
         case LevelObjectKind::Obstacle:
-            break;  // dressed by its builder, which adds the parts its model is made of
+        case LevelObjectKind::Bridge:
+        case LevelObjectKind::River:
+            break;  // dressed by their builders, which add the parts they are made of
     }
 }
 

@@ -29,7 +29,7 @@ engine::GameObject& Inactive(engine::World& world, const char* name, engine::Gam
 }
 
 // The valley the tracks run above: a grass floor with trees and rocks on both sides, the same
-// for every level. Scenery only: nothing here collides.
+// for every level that lays no valley of its own. Scenery only: nothing here collides.
 void BuildScenery(engine::World& world, engine::GameObject& environment) {
     // The valley floor on either side of the tracks, which are at most 80 m wide; laid in tiles a
     // size the renderer handles like any other box, and none hidden under a track.
@@ -66,14 +66,14 @@ void BuildScenery(engine::World& world, engine::GameObject& environment) {
 
 }  // namespace
 
-void SharedObjectsBuilder::Build(engine::World& world, GameObjectsContainer& container) {
+void SharedObjectsBuilder::Build(engine::World& world, GameObjectsContainer& container, bool withValley) {
     // Shared scenery under every level; the level manager shows it at set-up.
     engine::GameObject& environment = Inactive(world, "Environment");
     environment.AddComponent<engine::RenderSettings>();
     engine::GameObject& sun = world.CreateObject("Sun", &environment);
     sun.transform.SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::DirectionalLight>();
-    BuildScenery(world, environment);
+    if (withValley) BuildScenery(world, environment);
     container.Environment = environment;
 
     BuildCameras(world, container);

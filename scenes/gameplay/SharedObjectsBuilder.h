@@ -20,7 +20,8 @@ public:
     // The layers of the 3D scene, which cutscene cameras draw.
     static constexpr uint32_t kSceneLayers = ~(1u << kUiLayer);
 
-    static void Build(engine::World& world, GameObjectsContainer& container);
+    // `withValley`: the valley's floor, trees and rocks under the level, for a level that lays none.
+    static void Build(engine::World& world, GameObjectsContainer& container, bool withValley);
 
 private:
     static void BuildCameras(engine::World& world, GameObjectsContainer& container);

@@ -43,7 +43,8 @@ protected:
         PrefsManager::SetCurrentLevel(level);
         PrefsManager::SetSelectedPlayerValue(bus);
         if (!w.world.scenes().BuildIndexOf("GamePlay"))
-            w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(testing::TestContent("mechanics")));
+            w.world.scenes().Register("GamePlay",
+                                      GamePlayScene::MakeBuilder(testing::TestContent("mechanics")));
         ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
         w.Frames(2);
         ASSERT_NE(LevelManger::instance, nullptr);
@@ -307,8 +308,7 @@ TEST_F(GamePlaySceneTest, PedalsHoldTheirAxesWhilePressed) {
 TEST_F(GamePlaySceneTest, NoStaticOfTheLevelOutlivesItsScene) {
     w.world.scenes().Register("MenuScene", [](engine::World&) {});
     Load("parking", 2, 2);
-    w.Seconds(TestLevels().parking[1].timeToCompleteLevel * 60.0 +
-              15.0);  // the objective, then the clock
+    w.Seconds(TestLevels().parking[1].timeToCompleteLevel * 60.0 + 15.0);  // the objective, then the clock
     ASSERT_TRUE(TimeController::isTimeOver);
     ASSERT_EQ(GameController::currentLevel, 1);
     ASSERT_EQ(GameController::currentPlayer, 2);
@@ -389,6 +389,22 @@ void ExpectBuiltAsItsKind(const engine::GameObject& group, const LevelObjectDefi
             EXPECT_EQ(triggers, 2);
             break;
         }
+        case LevelObjectKind::Bridge:
+            for (const char* part : {"Deck", "LeftRail", "RightRail", "Pier0"}) {
+                const engine::GameObject* solid = built->Find(part);
+                ASSERT_NE(solid, nullptr) << part;
+                ASSERT_NE(solid->GetComponent<engine::BoxCollider>(), nullptr) << part;
+                EXPECT_FALSE(solid->GetComponent<engine::BoxCollider>()->isTrigger) << part;
+            }
+            break;
+        case LevelObjectKind::River:
+            EXPECT_EQ(built->tag, "water");
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_TRUE(boxes[0]->isTrigger);
+            EXPECT_EQ(boxes[0]->size, object.size);
+            EXPECT_NE(built->Find("LeftBank"), nullptr);
+            EXPECT_NE(built->Find("RightBank"), nullptr);
+            break;
         case LevelObjectKind::Terrain:
             EXPECT_TRUE(built->GetComponentInChildren<engine::HeightfieldCollider>(true) ||
                         (boxes.size() == 1 && !boxes[0]->isTrigger));
