@@ -26,12 +26,12 @@ bool Has(const LevelDefinition& level, LevelObjectKind kind) {
                        [&](const LevelObjectDefinition& object) { return object.kind == kind; });
 }
 
-// Something that completes the level: a finish, a last stop, a stage marked to complete it, or a
-// checkpoint chain without a final point.
+// Something that completes the level: a finish, a last stop, a stage marked to complete it, a
+// checkpoint chain without a final point, or the last objective of an objective list.
 bool HasAnEnd(const LevelDefinition& level) {
     const bool chainCompletes =
         !level.checkpoints.empty() && level.finalPoint.empty() && !Has(level, LevelObjectKind::DropOffStop);
-    return chainCompletes ||
+    return chainCompletes || !level.objectives.empty() ||
            std::any_of(level.objects.begin(), level.objects.end(), [](const LevelObjectDefinition& object) {
                return object.kind == LevelObjectKind::Finish || object.kind == LevelObjectKind::FinishStop ||
                       object.kind == LevelObjectKind::DropOffStop || object.stage.completesLevel;
@@ -62,7 +62,8 @@ TEST(Content, ShippedFilesLoadWithEveryLevelPlayableToTheEnd) {
     for (const LevelObjectKind kind :
          {LevelObjectKind::Mud, LevelObjectKind::Tunnel, LevelObjectKind::PickUpStop,
           LevelObjectKind::DropOffStop, LevelObjectKind::FinishStop, LevelObjectKind::ParkingZone,
-          LevelObjectKind::FuelStation, LevelObjectKind::Obstacle}) {
+          LevelObjectKind::FuelStation, LevelObjectKind::Obstacle, LevelObjectKind::TowStage,
+          LevelObjectKind::Bridge, LevelObjectKind::River}) {
         EXPECT_TRUE(played.contains(kind)) << "no level has a " << LevelObjectKinds::Of(kind).name;
     }
     EXPECT_GE(content.civilians.size(), 2u);
