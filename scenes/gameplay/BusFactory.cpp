@@ -17,6 +17,7 @@
 #include "game/vehicle/VehicleViewConfig.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/BusLamps.h"
+#include "scenes/gameplay/RutBuilder.h"
 #include "scenes/gameplay/WaterSprayBuilder.h"
 
 #include <fmt/format.h>
@@ -78,6 +79,7 @@ void BusFactory::AddVehicleKit(engine::World& world, engine::GameObject& root, c
         const float diameter = 2.0f * bus.wheels[i].radius;
         AddMeshRenderer(wheel, engine::MeshShape::Wheel, {kTyreWidth, diameter, diameter}, kTyre);
         vehicle.wheels[i].visual = wheel;
+        RutBuilder::Build(wheel, bus.wheels[i].radius);
     }
     vehicle.engineForce =
         engine::EngineForceCurve::PowerLimited(bus.maxMotorForce, bus.enginePower * 1000.0f, bus.topSpeed);

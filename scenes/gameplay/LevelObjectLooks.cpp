@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
+#include "scenes/gameplay/MovingGroundLooks.h"
 
 namespace trailbus {
 
@@ -16,19 +17,12 @@ constexpr glm::vec4 kFinishGreen{0.25f, 0.95f, 0.35f, 1.0f};
 constexpr glm::vec4 kBoostCyan{0.2f, 0.85f, 1.0f, 1.0f};
 constexpr glm::vec4 kConcrete{0.62f, 0.62f, 0.64f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f};
-constexpr float kPatchThickness = 0.05f;  // mud and water stand this much above the ground
 
 MaterialKind Surface(const std::string& material) {
     if (material == "road") return MaterialKind::Road;
     if (material == "dirt") return MaterialKind::Dirt;
     if (material == "mud") return MaterialKind::Mud;
     return MaterialKind::Grass;
-}
-
-// A thin slab on the ground at the bottom of a trigger volume of `size`.
-void GroundPatch(engine::GameObject& node, glm::vec3 size, MaterialKind material) {
-    AddMeshRenderer(node, MeshShape::Box, {size.x, kPatchThickness, size.z}, kWhite, material,
-                    {0.0f, -size.y * 0.5f + kPatchThickness * 0.5f, 0.0f});
 }
 
 void Terrain(engine::GameObject& node, const LevelObjectDefinition& object) {
@@ -82,10 +76,10 @@ void LevelObjectLooks::Dress(engine::GameObject& node, const LevelObjectDefiniti
                             {0.0f, -object.size.y * 0.5f, 0.0f});
             break;
         case LevelObjectKind::Mud:
-            GroundPatch(node, object.size, MaterialKind::Mud);
+            MovingGroundLooks::Mud(node, object.size);
             break;
         case LevelObjectKind::Water:
-            GroundPatch(node, object.size, MaterialKind::Water);
+            MovingGroundLooks::Water(node, object.size);
             break;
         case LevelObjectKind::Boost:
             AddMeshRenderer(node, MeshShape::Arrow, {2.0f, 0.2f, 3.0f}, kBoostCyan, MaterialKind::Glow,

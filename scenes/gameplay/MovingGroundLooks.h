@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class GameObject;
+}
+
+namespace trailbus {
+
+// The looks of ground that moves, at the bottom of a mud or water volume of `size`: mud whose soft
+// surface takes the wheels' ruts, and water whose picture flows.
+class MovingGroundLooks {
+public:
+    static void Mud(engine::GameObject& node, glm::vec3 size);
+    static void Water(engine::GameObject& node, glm::vec3 size);
+};
+
+}  // namespace trailbus

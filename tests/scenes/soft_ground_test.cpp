@@ -1,0 +1,116 @@
+// Mud in the real "GamePlay" scene: the bus's wheels leave their ruts in it and throw up dirt while
+// they do; and the level's water flows.
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/DeformableSurface.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/level/GameObjectsContainer.h"
+#include "game/state/GameContext.h"
+#include "game/state/PrefsManager.h"
+#include "scenes/GamePlayScene.h"
+#include "support/ShippedContent.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace trailbus {
+namespace {
+
+LevelObjectDefinition Box(LevelObjectKind kind, const char* name, glm::vec3 at, glm::vec3 size) {
+    LevelObjectDefinition object;
+    object.kind = kind;
+    object.name = name;
+    object.pose.position = at;
+    object.size = size;
+    return object;
+}
+
+class SoftGround : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LevelDefinition level;
+        level.name = "MudAndFord";
+        level.timeToStartLevel = 0.0f;
+        level.timeToCompleteLevel = 10.0f;
+        level.start.position = {0.0f, 0.6f, 0.0f};
+        level.objects = {Box(LevelObjectKind::Terrain, "Ground", {0, -0.5f, 60}, {40, 1, 160}),
+                         Box(LevelObjectKind::Mud, "Mud", {0, 0.5f, 40}, {14, 1, 14}),
+                         Box(LevelObjectKind::Water, "Ford", {0, 0.3f, 90}, {16, 0.6f, 10})};
+        auto content = std::make_shared<GameContent>(*testing::ShippedContent());
+        content->career = {std::move(level)};
+        PrefsManager::SetGameMode(GameMode::Career());
+        PrefsManager::SetLevelMode(0);
+        PrefsManager::SetCurrentLevel(1);
+        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(content));
+        ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
+        w.Seconds(0.5);
+        ASSERT_NE(GameObjectsContainer::Instance, nullptr);
+    }
+
+    engine::GameObject& Bus() const { return *GameObjectsContainer::Instance->playerObj; }
+    engine::VehicleController& Vehicle() const { return *Bus().GetComponent<engine::VehicleController>(); }
+    const engine::DeformableSurface& Mud() const {
+        return *w.world.Find("MudSurface")->GetComponent<engine::DeformableSurface>();
+    }
+    // The surface's height at a world point over it, from its nearest corner.
+    float HeightAt(glm::vec3 point) const {
+        const engine::DeformableSurface& mud = Mud();
+        const glm::vec3 local = mud.transform().InverseTransformPoint(point);
+        const glm::vec2 corner = (glm::vec2(local.x, local.z) + mud.extent() * 0.5f) / mud.cellSize();
+        return mud.HeightAt(static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)));
+    }
+    // Plays on until the bus is past `z`, for twenty seconds at most.
+    bool DriveTo(float z) {
+        for (int frame = 0; frame < 1200 && Bus().transform.position().z < z; ++frame) w.Frames(1);
+        return Bus().transform.position().z >= z;
+    }
+    float Deepest() const { return *std::min_element(Mud().heights().begin(), Mud().heights().end()); }
+
+    engine::testing::TestWorld w;
+    GameContext::Scope context{w.world};
+};
+
+TEST_F(SoftGround, TheWheelsLeaveRutsWhereTheyRollAndDirtFliesOnlyInTheMud) {
+    ASSERT_EQ(Deepest(), 0.0f);
+    const engine::ParticleBurst& dirt = *w.world.Find("Wheel2Dirt")->GetComponent<engine::ParticleBurst>();
+    Bus().GetComponent<engine::RigidBody>()->Teleport({0.0f, 0.6f, 15.0f}, glm::quat(1, 0, 0, 0));
+    w.world.input().SetAxis(engine::kAxisThrottle, 1.0f);
+    w.Seconds(0.5);
+    EXPECT_FALSE(dirt.isEmitting()) << "still on the road";
+    ASSERT_TRUE(DriveTo(40.0f));
+    EXPECT_TRUE(dirt.isEmitting());
+    EXPECT_FALSE(dirt.particles().empty());
+    ASSERT_TRUE(DriveTo(56.0f));
+    w.world.input().SetAxis(engine::kAxisThrottle, 0.0f);
+    w.Frames(2);
+    EXPECT_FALSE(dirt.isEmitting());
+
+    // Two ruts, each under a pair of wheels as deep as the mud lets them go, and nothing between.
+    const float track = std::abs(Vehicle().wheels[0].position.x);
+    for (const float side : {-track, track}) {
+        SCOPED_TRACE(side);
+        EXPECT_NEAR(HeightAt({side, 0.0f, 40.0f}), -0.12f, 0.01f);
+        EXPECT_NEAR(HeightAt({side, 0.0f, 45.0f}), -0.12f, 0.01f);
+    }
+    EXPECT_EQ(HeightAt({0.0f, 0.0f, 40.0f}), 0.0f);
+    EXPECT_EQ(HeightAt({5.0f, 0.0f, 40.0f}), 0.0f);
+    EXPECT_GE(Deepest(), -0.12f - 1e-4f);
+}
+
+TEST_F(SoftGround, TheFordsWaterFlowsWithTime) {
+    const engine::MeshRenderer& water = *w.world.Find("Ford")->GetComponent<engine::MeshRenderer>();
+    const glm::vec2 before = water.textureOffset;
+    w.Seconds(2.0);
+    EXPECT_GT(glm::length(water.textureOffset - before), 0.05f);
+}
+
+}  // namespace
+}  // namespace trailbus
