@@ -12,8 +12,9 @@ namespace trailbus {
 
 namespace {
 
-// The ray starts this far above the tyre's contact, below the bus's own body, and looks as far below.
-constexpr float kProbe = 0.1f;
+// The ray starts this far above the tyre's contact, over soft ground the tyre sinks into, and looks
+// as far below.
+constexpr float kProbe = 0.3f;
 
 }  // namespace
 
