@@ -49,6 +49,10 @@ void MovingGroundLooks::Water(engine::GameObject& node, glm::vec3 size) {
     auto& surface =
         AddMeshRenderer(node, engine::MeshShape::Box, {size.x, kPatchThickness, size.z}, glm::vec4(1.0f),
                         engine::MaterialKind::Water, {0.0f, -size.y * 0.5f + kPatchThickness * 0.5f, 0.0f});
+    Flow(node, surface);
+}
+
+void MovingGroundLooks::Flow(engine::GameObject& node, engine::MeshRenderer& surface) {
     auto& flow = node.AddComponent<WaterMove>();
     flow.material = surface;
     flow.scrollSpeed = kFlowAlong;

@@ -4,7 +4,8 @@
 
 namespace engine {
 class GameObject;
-}
+class MeshRenderer;
+}  // namespace engine
 
 namespace trailbus {
 
@@ -14,6 +15,8 @@ class MovingGroundLooks {
 public:
     static void Mud(engine::GameObject& node, glm::vec3 size);
     static void Water(engine::GameObject& node, glm::vec3 size);
+    // Lets the picture of `surface`, a water surface drawn by `node`, flow.
+    static void Flow(engine::GameObject& node, engine::MeshRenderer& surface);
 };
 
 }  // namespace trailbus

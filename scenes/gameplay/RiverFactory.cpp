@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
+#include "scenes/gameplay/MovingGroundLooks.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -63,8 +64,9 @@ engine::GameObject& RiverFactory::Build(engine::World& world, engine::GameObject
     water.center = {0.0f, -size.y * 0.5f, 0.0f};
     water.isTrigger = true;
     water.material = "Water";
-    AddMeshRenderer(river, MeshShape::Box, {size.x, kSurfaceThickness, size.z}, kWhite, MaterialKind::Water,
-                    {0.0f, -kSurfaceThickness * 0.5f, 0.0f});
+    MovingGroundLooks::Flow(
+        river, AddMeshRenderer(river, MeshShape::Box, {size.x, kSurfaceThickness, size.z}, kWhite,
+                               MaterialKind::Water, {0.0f, -kSurfaceThickness * 0.5f, 0.0f}));
 
     Solid(world, river, "Bed", {0.0f, -size.y - kBedThickness * 0.5f, 0.0f}, {size.x, kBedThickness, size.z},
           MaterialKind::Mud, "mud");

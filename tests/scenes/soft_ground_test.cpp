@@ -43,7 +43,8 @@ protected:
         level.start.position = {0.0f, 0.6f, 0.0f};
         level.objects = {Box(LevelObjectKind::Terrain, "Ground", {0, -0.5f, 60}, {40, 1, 160}),
                          Box(LevelObjectKind::Mud, "Mud", {0, 0.5f, 40}, {14, 1, 14}),
-                         Box(LevelObjectKind::Water, "Ford", {0, 0.3f, 90}, {16, 0.6f, 10})};
+                         Box(LevelObjectKind::Water, "Ford", {0, 0.3f, 90}, {16, 0.6f, 10}),
+                         Box(LevelObjectKind::River, "River", {0, 0.0f, 150}, {60, 1.0f, 12})};
         auto content = std::make_shared<GameContent>(*testing::ShippedContent());
         content->career = {std::move(level)};
         PrefsManager::SetGameMode(GameMode::Career());
@@ -105,11 +106,14 @@ TEST_F(SoftGround, TheWheelsLeaveRutsWhereTheyRollAndDirtFliesOnlyInTheMud) {
     EXPECT_GE(Deepest(), -0.12f - 1e-4f);
 }
 
-TEST_F(SoftGround, TheFordsWaterFlowsWithTime) {
-    const engine::MeshRenderer& water = *w.world.Find("Ford")->GetComponent<engine::MeshRenderer>();
-    const glm::vec2 before = water.textureOffset;
-    w.Seconds(2.0);
-    EXPECT_GT(glm::length(water.textureOffset - before), 0.05f);
+TEST_F(SoftGround, TheWaterOfFordsAndRiversFlowsWithTime) {
+    for (const char* name : {"Ford", "River"}) {
+        SCOPED_TRACE(name);
+        const engine::MeshRenderer& water = *w.world.Find(name)->GetComponent<engine::MeshRenderer>();
+        const glm::vec2 before = water.textureOffset;
+        w.Seconds(2.0);
+        EXPECT_GT(glm::length(water.textureOffset - before), 0.05f);
+    }
 }
 
 }  // namespace
