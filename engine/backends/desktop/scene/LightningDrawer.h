@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/desktop/gl/GlProgram.h"
+#include "engine/backends/desktop/gl/StreamedTriangles.h"
 #include "engine/backends/desktop/scene/SceneFrame.h"
 
 #include <glm/vec2.hpp>
@@ -16,11 +17,6 @@ namespace engine {
 // context.
 class LightningDrawer {
 public:
-    LightningDrawer() = default;
-    ~LightningDrawer();
-    LightningDrawer(const LightningDrawer&) = delete;
-    LightningDrawer& operator=(const LightningDrawer&) = delete;
-
     bool Init(std::string& error);
     // The bolts on the camera's layers, with the camera of the SceneUniforms block.
     void Draw(const SceneFrame& frame, const CameraView& view);
@@ -35,9 +31,7 @@ private:
     void Ribbon(glm::vec3 from, glm::vec3 to, glm::vec3 eye, float halfWidth, glm::vec4 color);
 
     GlProgram program_;
-    unsigned vertexArray_ = 0;
-    unsigned buffer_ = 0;
-    size_t bufferCapacity_ = 0;
+    StreamedTriangles triangles_;
     std::vector<Vertex> vertices_;
 };
 

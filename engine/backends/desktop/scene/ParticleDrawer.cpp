@@ -57,30 +57,15 @@ constexpr float kStreakSeconds = 0.035f;
 
 }  // namespace
 
-ParticleDrawer::~ParticleDrawer() {
-    if (buffer_) glDeleteBuffers(1, &buffer_);
-    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
-}
-
 bool ParticleDrawer::Init(std::string& error) {
     // The fog is read from the block: particles cover few pixels, so one program serves every fog.
     const std::string head = std::string("#version 330 core\n") + SceneUniforms::Glsl();
     if (!program_.Build((head + kVertex).c_str(), (head + kFragment).c_str(), error)) return false;
     SceneUniforms::Attach(program_);
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &buffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const auto attribute = [](GLuint index, GLint components, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(Vertex, position));
-    attribute(1, 4, offsetof(Vertex, color));
-    attribute(2, 2, offsetof(Vertex, corner));
-    attribute(3, 1, offsetof(Vertex, soft));
-    glBindVertexArray(0);
+    triangles_.Init(sizeof(Vertex), {{3, offsetof(Vertex, position)},
+                                     {4, offsetof(Vertex, color)},
+                                     {2, offsetof(Vertex, corner)},
+                                     {1, offsetof(Vertex, soft)}});
     return true;
 }
 
@@ -138,19 +123,11 @@ void ParticleDrawer::Draw(const SceneFrame& frame, const CameraView& view) {
     if (vertices_.empty()) return;
 
     program_.Use();
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > bufferCapacity_) {
-        bufferCapacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    triangles_.Draw(vertices_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

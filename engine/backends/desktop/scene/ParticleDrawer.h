@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/desktop/gl/GlProgram.h"
+#include "engine/backends/desktop/gl/StreamedTriangles.h"
 #include "engine/backends/desktop/scene/SceneFrame.h"
 
 #include <glm/vec2.hpp>
@@ -14,11 +15,6 @@ namespace engine {
 // sparkles as soft glints that shrink, rain as streaks along its motion. Needs a current GL context.
 class ParticleDrawer {
 public:
-    ParticleDrawer() = default;
-    ~ParticleDrawer();
-    ParticleDrawer(const ParticleDrawer&) = delete;
-    ParticleDrawer& operator=(const ParticleDrawer&) = delete;
-
     bool Init(std::string& error);
     // The bursts on the camera's layers, drawn after its opaque meshes, with the camera and fog of
     // the SceneUniforms block.
@@ -35,9 +31,7 @@ private:
     void Quad(glm::vec3 center, glm::vec3 across, glm::vec3 along, glm::vec4 color, float soft);
 
     GlProgram program_;
-    unsigned vertexArray_ = 0;
-    unsigned buffer_ = 0;
-    size_t bufferCapacity_ = 0;
+    StreamedTriangles triangles_;
     std::vector<Vertex> vertices_;
 };
 
