@@ -5,11 +5,16 @@
 
 namespace engine {
 
-// A 2D RGBA texture with mipmaps, filtered between them. Needs a current GL context for its whole life.
+// A 2D RGBA texture with mipmaps. Needs a current GL context for its whole life.
 class GlTexture {
 public:
+    // How a pixel between two mip levels' sizes is read: from both, blended, or from the nearer
+    // alone, which costs half the reads (on a software rasteriser, a tenth of a level's frame) and
+    // looks the same on low-contrast pictures.
+    enum class MipFilter { Blend, NearestLevel };
+
     // `repeat` tiles the picture (surfaces); otherwise the edges clamp (sprites).
-    GlTexture(const MipChain& chain, bool repeat);
+    GlTexture(const MipChain& chain, bool repeat, MipFilter filter = MipFilter::Blend);
     // Makes the picture's mip levels first.
     GlTexture(const PixelImage& image, bool repeat) : GlTexture(MipChain::Of(image), repeat) {}
     ~GlTexture();

@@ -4,9 +4,9 @@ namespace engine {
 namespace {
 
 constexpr int kGraphicsCardMultisamples = 4;
-// Software rendering scales with the pixels shaded: three quarters across is a little over half the
-// pixels, and still sharp under the full-size UI; the low setting goes further.
-constexpr float kSoftwareScale = 0.75f;
+// A software rasteriser stretching a smaller scene onto the window spends about what the pixels left
+// out would have cost, so the scene is drawn at the window's size; only the low setting trades
+// sharpness for a smaller picture.
 constexpr float kSoftwareLowScale = 0.6f;
 
 }  // namespace
@@ -15,7 +15,7 @@ RenderProfile RenderProfile::For(int qualityLevel, bool softwareRasteriser, int 
     const bool medium = qualityLevel >= kMediumQuality;
     RenderProfile profile;
     profile.shadows = medium && !softwareRasteriser ? ShadowTechnique::Map : ShadowTechnique::Projected;
-    if (softwareRasteriser) profile.sceneScale = medium ? kSoftwareScale : kSoftwareLowScale;
+    if (softwareRasteriser && !medium) profile.sceneScale = kSoftwareLowScale;
     profile.multisamples =
         multisamples >= 0 ? multisamples : (medium && !softwareRasteriser ? kGraphicsCardMultisamples : 0);
     if (profile.multisamples > 0) profile.sceneScale = 1.0f;

@@ -110,7 +110,9 @@ bool SceneRenderer::Init(bool lightPath, int multisamples, const SurfacePainter:
     shaders_ = std::make_unique<MaterialShaders>(log_);
     instances_ = std::make_unique<InstanceBuffer>();
     meshes_ = std::make_unique<MeshLibrary>();
-    textures_ = std::make_unique<SurfaceTextures>(surfaces);
+    // A software rasteriser reads the ground's pictures from one mip level, not two.
+    textures_ = std::make_unique<SurfaceTextures>(
+        surfaces, light_ ? GlTexture::MipFilter::NearestLevel : GlTexture::MipFilter::Blend);
     if (!sky_.Init(error) || !particles_.Init(error) || !lightning_.Init(error) || !projected_.Init(error))
         return false;
     // Without it, the vehicles' shadows are projected; the light path never draws it.

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-SurfaceTextures::SurfaceTextures(const SurfacePainter::Pictures& pictures) {
+SurfaceTextures::SurfaceTextures(const SurfacePainter::Pictures& pictures, GlTexture::MipFilter filter) {
     for (size_t i = 0; i < pictures.size(); ++i)
-        textures_[i] = std::make_unique<GlTexture>(pictures[i], true);
+        textures_[i] = std::make_unique<GlTexture>(pictures[i], true, filter);
 }
 
 }  // namespace engine

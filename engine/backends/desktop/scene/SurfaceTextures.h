@@ -12,7 +12,7 @@ namespace engine {
 // One GPU texture per MaterialKind, from the pictures SurfacePainter painted. Needs a current GL context.
 class SurfaceTextures {
 public:
-    explicit SurfaceTextures(const SurfacePainter::Pictures& pictures);
+    SurfaceTextures(const SurfacePainter::Pictures& pictures, GlTexture::MipFilter filter);
 
     const GlTexture& Of(MaterialKind kind) const { return *textures_[static_cast<size_t>(kind)]; }
 
