@@ -118,9 +118,8 @@ bool DesktopLoop::Open() {
     const bool light = p.options.renderPath == DesktopOptions::RenderPath::Automatic
                            ? RenderProfile::IsSoftwareRasteriser(p.window.rendererName())
                            : p.options.renderPath == DesktopOptions::RenderPath::Light;
-    p.world.log().Infof(
-        "Drawing with OpenGL on {}{}", p.window.rendererName(),
-        light ? ", on the light path: the 3D scene is drawn smaller and vehicles cast flat shadows" : "");
+    p.world.log().Infof("Drawing with OpenGL on {}{}", p.window.rendererName(),
+                        light ? ", on the light path: no shadow map, vehicles cast flat shadows" : "");
     std::string error;
     if (!p.renderer.Init(light, p.options.multisamples, pictures.TakeSurfaces(), error)) {
         p.world.log().Errorf("The renderer could not start: {}. The game needs OpenGL 3.3.", error);
