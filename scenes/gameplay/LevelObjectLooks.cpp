@@ -1,8 +1,11 @@
 #include "scenes/gameplay/LevelObjectLooks.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/ui/Aniamtion.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/MovingGroundLooks.h"
+
+#include <algorithm>
 
 namespace trailbus {
 
@@ -17,6 +20,8 @@ constexpr glm::vec4 kFinishGreen{0.25f, 0.95f, 0.35f, 1.0f};
 constexpr glm::vec4 kBoostCyan{0.2f, 0.85f, 1.0f, 1.0f};
 constexpr glm::vec4 kConcrete{0.62f, 0.62f, 0.64f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f};
+constexpr float kLaneThickness = 0.03f;
+constexpr float kLaneDashSpeed = -0.5f;  // repeats of the road's picture a second
 
 MaterialKind Surface(const std::string& material) {
     if (material == "road") return MaterialKind::Road;
@@ -42,6 +47,18 @@ void Finish(engine::GameObject& node, const LevelObjectDefinition& object) {
         model->transform.SetLocalPosition({0.0f, -object.size.y * 0.5f, 0.0f});
         AddMeshRenderer(*model, MeshShape::Gate, {object.size.x + 1.0f, object.size.y + 1.5f, 0.6f}, kWhite);
     }
+}
+
+// A glowing arrow over a lane whose dashes run forward through the pad.
+void BoostPad(engine::GameObject& node, glm::vec3 size) {
+    AddMeshRenderer(node, MeshShape::Arrow, {2.0f, 0.2f, 3.0f}, kBoostCyan, MaterialKind::Glow,
+                    {0.0f, -size.y * 0.5f + 0.1f, 0.0f});
+    engine::GameObject& lane = node.world().CreateObject("Lane", &node);
+    lane.transform.SetLocalPosition({0.0f, -size.y * 0.5f + kLaneThickness * 0.5f, 0.0f});
+    auto& dashes = lane.AddComponent<Aniamtion>();
+    dashes.rend = AddMeshRenderer(lane, MeshShape::Box, {std::min(size.x, 3.0f), kLaneThickness, size.z},
+                                  kBoostCyan, MaterialKind::Road);
+    dashes.scrollSpeed = kLaneDashSpeed;
 }
 
 void Tunnel(engine::GameObject& node, const LevelObjectDefinition& object) {
@@ -82,8 +99,7 @@ void LevelObjectLooks::Dress(engine::GameObject& node, const LevelObjectDefiniti
             MovingGroundLooks::Water(node, object.size);
             break;
         case LevelObjectKind::Boost:
-            AddMeshRenderer(node, MeshShape::Arrow, {2.0f, 0.2f, 3.0f}, kBoostCyan, MaterialKind::Glow,
-                            {0.0f, -object.size.y * 0.5f + 0.1f, 0.0f});
+            BoostPad(node, object.size);
             break;
         case LevelObjectKind::StartPoint:
         case LevelObjectKind::FallZone:

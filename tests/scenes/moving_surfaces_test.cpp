@@ -1,5 +1,5 @@
-// Mud in the real "GamePlay" scene: the bus's wheels leave their ruts in it and throw up dirt while
-// they do; and the level's water flows.
+// Surfaces that move in the real "GamePlay" scene: mud, where the bus's wheels leave their ruts and
+// throw up dirt while they do; water that flows; and the boost pad's running lane.
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
@@ -33,18 +33,19 @@ LevelObjectDefinition Box(LevelObjectKind kind, const char* name, glm::vec3 at, 
     return object;
 }
 
-class SoftGround : public ::testing::Test {
+class MovingSurfaces : public ::testing::Test {
 protected:
     void SetUp() override {
         LevelDefinition level;
-        level.name = "MudAndFord";
+        level.name = "MovingSurfaces";
         level.timeToStartLevel = 0.0f;
         level.timeToCompleteLevel = 10.0f;
         level.start.position = {0.0f, 0.6f, 0.0f};
         level.objects = {Box(LevelObjectKind::Terrain, "Ground", {0, -0.5f, 60}, {40, 1, 160}),
                          Box(LevelObjectKind::Mud, "Mud", {0, 0.5f, 40}, {14, 1, 14}),
                          Box(LevelObjectKind::Water, "Ford", {0, 0.3f, 90}, {16, 0.6f, 10}),
-                         Box(LevelObjectKind::River, "River", {0, 0.0f, 150}, {60, 1.0f, 12})};
+                         Box(LevelObjectKind::River, "River", {0, 0.0f, 150}, {60, 1.0f, 12}),
+                         Box(LevelObjectKind::Boost, "Boost", {-10, 1.0f, 5}, {4, 2, 8})};
         auto content = std::make_shared<GameContent>(*testing::ShippedContent());
         content->career = {std::move(level)};
         PrefsManager::SetGameMode(GameMode::Career());
@@ -79,7 +80,7 @@ protected:
     GameContext::Scope context{w.world};
 };
 
-TEST_F(SoftGround, TheWheelsLeaveRutsWhereTheyRollAndDirtFliesOnlyInTheMud) {
+TEST_F(MovingSurfaces, TheWheelsLeaveRutsWhereTheyRollAndDirtFliesOnlyInTheMud) {
     ASSERT_EQ(Deepest(), 0.0f);
     const engine::ParticleBurst& dirt = *w.world.Find("Wheel2Dirt")->GetComponent<engine::ParticleBurst>();
     Bus().GetComponent<engine::RigidBody>()->Teleport({0.0f, 0.6f, 15.0f}, glm::quat(1, 0, 0, 0));
@@ -106,8 +107,8 @@ TEST_F(SoftGround, TheWheelsLeaveRutsWhereTheyRollAndDirtFliesOnlyInTheMud) {
     EXPECT_GE(Deepest(), -0.12f - 1e-4f);
 }
 
-TEST_F(SoftGround, TheWaterOfFordsAndRiversFlowsWithTime) {
-    for (const char* name : {"Ford", "River"}) {
+TEST_F(MovingSurfaces, FordsAndRiversFlowAndTheBoostPadsLaneRunsWithTime) {
+    for (const char* name : {"Ford", "River", "Lane"}) {
         SCOPED_TRACE(name);
         const engine::MeshRenderer& water = *w.world.Find(name)->GetComponent<engine::MeshRenderer>();
         const glm::vec2 before = water.textureOffset;
