@@ -17,7 +17,8 @@ class LoadingScreenLoader;
 // The level HUD of "GamePlay": types the objective, shows and hides the driving controls, and opens
 // the dialogs, the pause menu and the one result panel of a level. Level parts reach it through
 // `instance` and never open a panel themselves. Which panel takes input is decided by `layers`:
-// one at a time, and the driving controls only while no panel but the objective is up.
+// one at a time, and the driving controls only while no panel but the objective is up and no staged
+// scene plays.
 class UIManagerObject : public engine::Component {
 public:
     // Set while the HUD exists.
