@@ -30,6 +30,8 @@ void RutBuilder::Build(engine::GameObject& wheel, float wheelRadius) {
     dirt.gravityScale = 1.0f;
     dirt.drag = 0.5f;
     dirt.areaSize = {0.3f, 0.05f, 0.3f};
+    // No more clods in the air than the burst made room for, so driving through mud allocates nothing.
+    dirt.maxParticles = static_cast<int>(dirt.particles().capacity());
 
     auto& ruts = wheel.AddComponent<DeformNow>();
     ruts.deformAmount = kPressPerFrame;
