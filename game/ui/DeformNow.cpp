@@ -39,7 +39,7 @@ engine::DeformableSurface* DeformNow::SoftGroundUnder(glm::vec3& contact) const 
     if (!pose.grounded) return nullptr;
     const glm::vec3 up = vehicle_->transform().up();
     contact = pose.position - up * vehicle_->wheels[static_cast<size_t>(wheel_)].radius;
-    // The soft surface is found by the thin trigger that carries it.
+    // Soft ground is found by the trigger that carries its surface.
     const auto hit = world().physics().Raycast(contact + up * kProbe, -up, 2.0f * kProbe,
                                                engine::PhysicsWorld::kAllLayers, true);
     if (!hit || !hit->collider) return nullptr;
