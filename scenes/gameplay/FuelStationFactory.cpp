@@ -56,19 +56,17 @@ engine::GameObject& FuelStationFactory::Build(engine::World& world, engine::Game
     fuel.Camera = StageLooks::Camera(world, station, "Camera", {bay.x * 0.5f + 8.0f, 3.5f, -9.0f},
                                      {1.5f, 1.2f, -2.0f}, 0.5f);
 
-    // The pump on the island beside the bay's rear half, under a canopy over the whole bay.
+    // The pump on the island beside the bay's rear half, under a canopy over the island and the
+    // bay's door-side edge: the chase camera behind the bus passes beside it, not through it.
     const float islandX = bay.x * 0.5f + 1.2f;
     Box(world, station, "Island", {islandX, 0.1f, -2.0f}, {1.2f, 0.2f, 5.0f}, kCanopyPost);
     engine::GameObject& pump = world.CreateObject("Pump", &station);
     pump.transform.SetLocalPosition({islandX, 0.2f, -2.5f});
     pump.transform.SetLocalRotation(Yaw(-90.0f));
     AddMeshRenderer(pump, engine::MeshShape::FuelPump, {0.9f, 1.9f, 0.7f}, kPumpRed);
-    for (const float x : {-bay.x * 0.5f - 1.0f, islandX + 0.4f}) {
-        for (const float z : {-bay.z * 0.4f, bay.z * 0.4f})
-            Box(world, station, "CanopyPost", {x, 2.5f, z}, {0.25f, 5.0f, 0.25f}, kCanopyPost);
-    }
-    Box(world, station, "Canopy", {islandX * 0.5f - 0.3f, 5.1f, 0.0f}, {bay.x + 4.4f, 0.3f, bay.z * 0.9f},
-        kCanopy);
+    for (const float z : {-bay.z * 0.4f, bay.z * 0.4f})
+        Box(world, station, "CanopyPost", {islandX + 0.4f, 2.5f, z}, {0.25f, 5.0f, 0.25f}, kCanopyPost);
+    Box(world, station, "Canopy", {islandX - 0.2f, 5.1f, 0.0f}, {3.6f, 0.3f, bay.z * 0.9f}, kCanopy);
 
     // The hose from the pump to the bus's flank, shown once fuelling starts.
     engine::GameObject& hose = world.CreateObject("fuelObj", &station);
