@@ -1,6 +1,7 @@
 #include "game/ui/TutorialLevel.h"
 
 #include "game/state/PrefsManager.h"
+#include "game/ui/UIManagerObject.h"
 
 namespace trailbus {
 
@@ -26,12 +27,17 @@ void TutorialLevel::Start() {
     if (PrefsManager::GetCurrentLevel() != 1 || PrefsManager::GetTutorial() != 0 ||
         PrefsManager::GetGameMode().IsFree())
         return;
-    engine::GameObject* holder = Holder();
-    if (!holder || StepCount() == 0) return;
-    holder->SetActive(true);
-    ShowStep(0);
+    if (StepCount() == 0) return;
     if (TouchPad) TouchPad->SetActive(false);
     counter = 0;
+    waitingForObjective_ = true;
+}
+
+void TutorialLevel::Update() {
+    if (!waitingForObjective_ || UIManagerObject::ObjectiveLayerOpen()) return;
+    waitingForObjective_ = false;
+    Holder()->SetActive(true);
+    ShowStep(0);
 }
 
 void TutorialLevel::ShowStep(int step) {

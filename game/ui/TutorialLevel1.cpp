@@ -1,14 +1,23 @@
 #include "game/ui/TutorialLevel1.h"
 
 #include "game/state/PrefsManager.h"
+#include "game/ui/UIManagerObject.h"
 #include "game/vehicle/VehicleCameraController.h"
 
 namespace trailbus {
 
 void TutorialLevel1::Start() {
-    if (PrefsManager::GetCurrentLevel() != 2 || PrefsManager::GetGameMode().IsFree() ||
-        PrefsManager::GetTutorial() != 0)
-        return;
+    waitingForObjective_ = PrefsManager::GetCurrentLevel() == 2 && !PrefsManager::GetGameMode().IsFree() &&
+                           PrefsManager::GetTutorial() == 0;
+}
+
+void TutorialLevel1::Update() {
+    if (!waitingForObjective_ || UIManagerObject::ObjectiveLayerOpen()) return;
+    waitingForObjective_ = false;
+    ShowHints();
+}
+
+void TutorialLevel1::ShowHints() {
     if (engine::GameObject* hints = gameObject().GetChild(0)) {
         hints->SetActive(true);
         for (engine::GameObject* hint : hints->children()) hint->SetActive(true);

@@ -13,7 +13,8 @@ class VehicleCameraController;
 // The second level's tutorial, run in career and parking play of level 2 until "TutorialShow" is
 // set: shows its first child with all of its hints, hides what would stand in their way and holds
 // `Camera` where the hints can be seen, its follow stopped. Its button hides the hints and gives
-// the camera back to its follow.
+// the camera back to its follow. The hints wait until the level's objective has been read: they
+// point at the driving controls, which come up only then.
 class TutorialLevel1 : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Camera;
@@ -21,9 +22,13 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ObjectDiable;
 
     void Start() override;
+    void Update() override;
     void ButtonClicked();
 
 private:
+    void ShowHints();
+
+    bool waitingForObjective_ = false;
     engine::Ref<VehicleCameraController> heldFollow_;
 };
 

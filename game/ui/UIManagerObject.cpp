@@ -58,6 +58,10 @@ UIManagerObject::~UIManagerObject() {
     if (instance == this) instance = nullptr;
 }
 
+bool UIManagerObject::ObjectiveLayerOpen() {
+    return instance && instance->layers.IsOpen(HudLayer::Objective);
+}
+
 void UIManagerObject::Awake() {
     // A one-time bus try lasts only until a level scene starts.
     PrefsManager::SetTryAnimal(0);

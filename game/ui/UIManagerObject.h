@@ -23,6 +23,9 @@ class UIManagerObject : public engine::Component {
 public:
     // Set while the HUD exists.
     static UIManagerObject* instance;
+    // True while the level's opening (its objective) or a pausing dialog holds the screen, which
+    // the tutorials' cards wait out; false without a HUD.
+    static bool ObjectiveLayerOpen();
 
     UIManagerObject();
     ~UIManagerObject() override;
