@@ -7,7 +7,6 @@
 #include "engine/rewards/DailyRewards.h"
 #include "game/menu/ManageMainMenu.h"
 #include "game/state/PrefsManager.h"
-#include "services/ads/AdsManager.h"
 
 namespace trailbus {
 
@@ -43,10 +42,6 @@ MainMenuManager::MainMenuManager() {
 
 MainMenuManager::~MainMenuManager() {
     if (instance == this) instance = nullptr;
-}
-
-void MainMenuManager::OnDestroy() {
-    HoldAdverts(false);
 }
 
 void MainMenuManager::Start() {
@@ -116,21 +111,12 @@ void MainMenuManager::ShowPrivacyDialog() {
     }
     SetShown(PrivacyDialog, true);
     PrefsManager::SetComeFromSplash(0);
-    // The dialog is answered before any advert takes the screen.
-    HoldAdverts(true);
 }
 
 void MainMenuManager::AcceptPolicy() {
     Click();
     PrefsManager::SetPrivacyPolicy(1);
     SetShown(PrivacyDialog, false);
-    HoldAdverts(false);
-}
-
-void MainMenuManager::HoldAdverts(bool held) {
-    if (held == holdsAdverts_) return;
-    holdsAdverts_ = held;
-    if (AdsManager::Insatance) AdsManager::Insatance->HoldAppOpen(held);
 }
 
 void MainMenuManager::VisitWebSitePolicy() {

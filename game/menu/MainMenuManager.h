@@ -41,7 +41,6 @@ public:
     // The daily reward panel's claims are heard while the main menu is shown.
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     // Graphics level 1 up to 2560 MB of memory, 3 below 3584 MB, 6 from there; "isHighEnd" above 2560.
     void ManagePostEffect();
@@ -77,11 +76,8 @@ public:
 private:
     // The level a graphics step leads to from the stored one, or 0 when the stored one is not 1, 3, 6.
     static int StepFrom(int stored, bool left);
-    // App-open adverts wait while the privacy dialog is up.
-    void HoldAdverts(bool held);
 
     bool isStart = false;
-    bool holdsAdverts_ = false;
     engine::SceneEvent<int>::ListenerId dailyClaims_ = 0;
 };
 

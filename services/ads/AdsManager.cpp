@@ -426,14 +426,18 @@ void AdsManager::HideMRECAppOpen() {
 // ----- app-open adverts and the return to the app -----------------------------------------------
 
 void AdsManager::HoldAppOpen(bool held) {
-    appOpenHeld_ = held;
-    if (held || !appOpenDue_) return;
+    if (held) {
+        ++appOpenHolds_;
+        return;
+    }
+    if (appOpenHolds_ == 0) return;
+    if (--appOpenHolds_ > 0 || !appOpenDue_) return;
     appOpenDue_ = false;
     ShowAdIfReady();
 }
 
 void AdsManager::ShowAdIfReady() {
-    if (appOpenHeld_) {
+    if (AppOpenHeld()) {
         appOpenDue_ = true;
         return;
     }

@@ -91,10 +91,11 @@ public:
     void ShowMRECAppOpen();
     void HideMRECAppOpen();
 
-    // While held, an app-open advert that falls due waits: a dialog that must be answered first
-    // (the privacy policy) has the screen. The last one that fell due shows when the hold ends.
+    // While held, an app-open advert that falls due waits: a panel has the screen (the privacy
+    // dialog, the daily reward). Each hold is ended by its own release; the last one that fell due
+    // shows when no hold is left. A release without a hold is ignored.
     void HoldAppOpen(bool held);
-    bool AppOpenHeld() const { return appOpenHeld_; }
+    bool AppOpenHeld() const { return appOpenHolds_ > 0; }
 
     void InitializeBannerAds();
     void InitializeRectBannerAds();
@@ -124,7 +125,7 @@ private:
     void Listen(Event& event, Handler handler);
 
     std::vector<std::function<void()>> unsubscribe_;  // the MAX notices this manager listens to
-    bool appOpenHeld_ = false;
+    int appOpenHolds_ = 0;
     bool appOpenDue_ = false;  // one fell due while held
 };
 

@@ -406,6 +406,20 @@ TEST(AdsAppOpen, WhileHeldNoneShowsAndTheOneThatFellDueShowsWhenTheHoldEnds) {
     EXPECT_FALSE(ads.card().Showing()) << "only one fell due";
 }
 
+// Two panels up at once each hold it back; a release that matches no hold changes nothing.
+TEST(AdsAppOpen, EveryHoldHasToEndBeforeTheOneThatFellDueShows) {
+    AdsFixture ads;
+    ads.Fill({"max.appopen"}, true);
+    ads.ads->HoldAppOpen(false);
+    ads.ads->HoldAppOpen(true);
+    ads.ads->HoldAppOpen(true);
+    ads.w.Seconds(6.0);
+    ads.ads->HoldAppOpen(false);
+    EXPECT_FALSE(ads.card().Showing());
+    ads.ads->HoldAppOpen(false);
+    EXPECT_TRUE(ads.card().Showing());
+}
+
 TEST(AdsAppOpen, NoAppOpenAdvertOnTheReturnRightAfterAFullScreenAdvertOneOnTheNext) {
     AdsFixture ads;
     ads.Warm();
