@@ -109,9 +109,13 @@ ParticleBurst::ParticleBurst(ParticleStyle particleStyle)
     drag = d.drag;
     areaCenter = d.areaCenter;
     areaSize = d.areaSize;
+    MakeRoomForSettings();
+}
+
+void ParticleBurst::MakeRoomForSettings() {
     // A burst and a lifetime of steady emission can be alive at once.
     const int busiest = emitCount + static_cast<int>(std::ceil(emitRate * lifetime));
-    particles_.reserve(static_cast<size_t>(std::min(busiest, maxParticles)));
+    particles_.reserve(static_cast<size_t>(std::clamp(busiest, 0, maxParticles)));
 }
 
 glm::vec3 ParticleBurst::RandomDirection() {

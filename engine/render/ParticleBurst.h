@@ -16,7 +16,7 @@ namespace engine {
 // steady stream while it plays. The particles live in world space and move by scaled time, so a
 // paused game holds them still. State only; the desktop backend draws them as billboards. Room for
 // the style's busiest moment is made when the component is created, so an effect that plays later
-// (a coin's glints) allocates nothing; raising the emission afterwards makes the first play grow it.
+// (a coin's glints) allocates nothing; a builder that raises the emission calls MakeRoomForSettings.
 class ParticleBurst : public Component {
 public:
     // Fills in the defaults of the style.
@@ -39,6 +39,9 @@ public:
     bool playOnEnable = true;  // Play each time the component is enabled
     int maxParticles = 4000;   // emission beyond this many live particles is dropped
 
+    // Makes room for the busiest moment of the current settings (a burst and a lifetime of steady
+    // emission, at most maxParticles), so the first play allocates nothing. Call at build time.
+    void MakeRoomForSettings();
     // Emits `count` particles now from the object's current pose.
     void Emit(int count);
     // A burst of emitCount, then emission at emitRate until Stop.

@@ -37,7 +37,9 @@ void WaterSprayBuilder::Build(engine::World& world, engine::GameObject& waterEff
         // Where the tyre meets the water, in the bus's frame.
         const glm::vec3 contact = wheel.position - glm::vec3(0.0f, wheel.radius, 0.0f);
         spray.transform.SetLocalPosition(contact - bus.waterEffectPosition);
-        TuneSpray(spray.AddComponent<engine::ParticleBurst>(engine::ParticleStyle::Sparkle), wheel.radius);
+        auto& droplets = spray.AddComponent<engine::ParticleBurst>(engine::ParticleStyle::Sparkle);
+        TuneSpray(droplets, wheel.radius);
+        droplets.MakeRoomForSettings();
     }
 }
 

@@ -73,13 +73,18 @@ protected:
 
 TEST_F(WaterSpray, EveryWheelThrowsDropletsUpWhileInWaterAndNoneAfter) {
     ASSERT_EQ(Sprays().size(), Bus().GetComponent<engine::VehicleController>()->wheels.size());
-    for (const engine::ParticleBurst* spray : Sprays()) EXPECT_TRUE(spray->particles().empty());
+    std::vector<const engine::Particle*> storage;
+    for (const engine::ParticleBurst* spray : Sprays()) {
+        EXPECT_TRUE(spray->particles().empty());
+        storage.push_back(spray->particles().data());
+    }
 
     Place(kInWater);
     w.Seconds(0.5);
     for (size_t i = 0; i < Sprays().size(); ++i) {
         SCOPED_TRACE(i);
         const engine::ParticleBurst& spray = *Sprays()[i];
+        EXPECT_EQ(spray.particles().data(), storage[i]) << "the first splash allocates nothing";
         const glm::vec3 wheel = Bus().Find(fmt::format("Wheel{}", i))->transform.position();
         ASSERT_GT(spray.particles().size(), 20u);
         // Thrown up from under the tyre, and falling back within a few metres of it.
