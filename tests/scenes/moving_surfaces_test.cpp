@@ -1,5 +1,6 @@
 // Surfaces that move in the real "GamePlay" scene: mud, where the bus's wheels leave their ruts and
 // throw up dirt while they do; water that flows; and the boost pad's running lane.
+#include "OneLevelScene.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
@@ -9,9 +10,6 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/state/GameContext.h"
-#include "game/state/PrefsManager.h"
-#include "scenes/GamePlayScene.h"
-#include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +17,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace trailbus {
 namespace {
 
-LevelObjectDefinition Box(LevelObjectKind kind, const char* name, glm::vec3 at, glm::vec3 size) {
-    LevelObjectDefinition object;
-    object.kind = kind;
-    object.name = name;
-    object.pose.position = at;
-    object.size = size;
-    return object;
-}
+using testing::Box;
 
 class MovingSurfaces : public ::testing::Test {
 protected:
@@ -46,15 +36,7 @@ protected:
                          Box(LevelObjectKind::Water, "Ford", {0, 0.3f, 90}, {16, 0.6f, 10}),
                          Box(LevelObjectKind::River, "River", {0, 0.0f, 150}, {60, 1.0f, 12}),
                          Box(LevelObjectKind::Boost, "Boost", {-10, 1.0f, 5}, {4, 2, 8})};
-        auto content = std::make_shared<GameContent>(*testing::ShippedContent());
-        content->career = {std::move(level)};
-        PrefsManager::SetGameMode(GameMode::Career());
-        PrefsManager::SetLevelMode(0);
-        PrefsManager::SetCurrentLevel(1);
-        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(content));
-        ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
-        w.Seconds(0.5);
-        ASSERT_NE(GameObjectsContainer::Instance, nullptr);
+        testing::PlayAsFirstCareerLevel(w, std::move(level));
     }
 
     engine::GameObject& Bus() const { return *GameObjectsContainer::Instance->playerObj; }

@@ -1,5 +1,6 @@
 // The route stages in the real "GamePlay" scene, each in a small level of the test's own: bus stops,
 // parking zones, fuel stations, the checkpoint chain and the continue after a failure.
+#include "OneLevelScene.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/path/PathWalker.h"
@@ -17,20 +18,16 @@
 #include "game/level/TriggerParkingBusStop.h"
 #include "game/level/TriggerParkingBusStopFinish.h"
 #include "game/state/GameContext.h"
-#include "game/state/PrefsManager.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/LookAtTargetController.h"
 #include "game/vehicle/VehicleCameraController.h"
 #include "game/vehicle/VehicleProperties.h"
-#include "scenes/GamePlayScene.h"
-#include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,16 +83,7 @@ protected:
     // Plays `level` as career level 1 with the shipped passengers and the given buses, until the
     // player has the controls.
     void Play(LevelDefinition level, std::vector<BusDefinition> buses = testing::ShippedContent()->buses) {
-        auto content = std::make_shared<GameContent>(*testing::ShippedContent());
-        content->career = {std::move(level)};
-        content->buses = std::move(buses);
-        PrefsManager::SetGameMode(GameMode::Career());
-        PrefsManager::SetLevelMode(0);
-        PrefsManager::SetCurrentLevel(1);
-        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(content));
-        ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
-        w.Seconds(0.5);
-        ASSERT_NE(GameObjectsContainer::Instance, nullptr);
+        testing::PlayAsFirstCareerLevel(w, std::move(level), std::move(buses));
     }
 
     engine::GameObject& Bus() const { return *GameObjectsContainer::Instance->playerObj; }

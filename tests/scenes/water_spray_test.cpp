@@ -1,15 +1,13 @@
 // The bus's spray in the real "GamePlay" scene: droplets thrown up from every wheel while the bus
 // stands in water, none once it has left.
+#include "OneLevelScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/state/GameContext.h"
-#include "game/state/PrefsManager.h"
 #include "game/vehicle/VehicleProperties.h"
-#include "scenes/GamePlayScene.h"
-#include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
 #include <fmt/format.h>
@@ -17,7 +15,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <memory>
 #include <vector>
 
 namespace trailbus {
@@ -26,14 +23,7 @@ namespace {
 constexpr glm::vec3 kInWater{0.0f, 0.6f, 40.0f};
 constexpr glm::vec3 kOnTheRoad{0.0f, 0.6f, 10.0f};
 
-LevelObjectDefinition Box(LevelObjectKind kind, const char* name, glm::vec3 at, glm::vec3 size) {
-    LevelObjectDefinition object;
-    object.kind = kind;
-    object.name = name;
-    object.pose.position = at;
-    object.size = size;
-    return object;
-}
+using testing::Box;
 
 class WaterSpray : public ::testing::Test {
 protected:
@@ -45,15 +35,7 @@ protected:
         level.start.position = kOnTheRoad;
         level.objects = {Box(LevelObjectKind::Terrain, "Ground", {0, -0.5f, 40}, {40, 1, 120}),
                          Box(LevelObjectKind::Water, "Ford", {0, 0.3f, 40}, {16, 0.6f, 14})};
-        auto content = std::make_shared<GameContent>(*testing::ShippedContent());
-        content->career = {std::move(level)};
-        PrefsManager::SetGameMode(GameMode::Career());
-        PrefsManager::SetLevelMode(0);
-        PrefsManager::SetCurrentLevel(1);
-        w.world.scenes().Register("GamePlay", GamePlayScene::MakeBuilder(content));
-        ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
-        w.Seconds(0.5);
-        ASSERT_NE(GameObjectsContainer::Instance, nullptr);
+        testing::PlayAsFirstCareerLevel(w, std::move(level));
     }
 
     engine::GameObject& Bus() const { return *GameObjectsContainer::Instance->playerObj; }
