@@ -306,7 +306,7 @@ void AdsManager::ShowInterstitialWithLoadingInst() {
 }
 
 engine::Routine AdsManager::ShowInter_Max_Routine() {
-    SetShown(AdLoadingInst, true);
+    ShowAdLoading(true);
     co_await engine::WaitForSecondsRealtime(0.45f);
     IsInterstitialAdPresent = true;
     if (AppLovinMax* max = Max()) max->Show(InterstitialAdUnitId);
@@ -314,16 +314,26 @@ engine::Routine AdsManager::ShowInter_Max_Routine() {
     CountAdvert("Interstitial", "Max_Interstitial");
     GameAnalyticsEvents::NewAdEvent(GAAdAction::Show, GAAdType::Interstitial, "Max", "Max_Interstitial");
     co_await engine::WaitForSecondsRealtime(0.15f);
-    SetShown(AdLoadingInst, false);
+    ShowAdLoading(false);
 }
 
 engine::Routine AdsManager::ShowInter_Admob_Routine() {
-    SetShown(AdLoadingInst, true);
+    ShowAdLoading(true);
     co_await engine::WaitForSecondsRealtime(0.45f);
     if (AdsMediatorManagerQX::instance) AdsMediatorManagerQX::instance->ShowInterstitialAdMob(false);
     IsInterstitialAdPresent = true;
     co_await engine::WaitForSecondsRealtime(0.15f);
-    SetShown(AdLoadingInst, false);
+    ShowAdLoading(false);
+}
+
+void AdsManager::ShowAdLoading(bool shown) {
+    SetShown(AdLoadingInst, shown);
+    // The view steps aside without changing what the screen asked for, and comes back only if the
+    // screen it belongs to is still up.
+    if (shown)
+        HideMRECAppOpen();
+    else if (isRectBannerShow)
+        ShowMRECAppOpen();
 }
 
 bool AdsManager::CheckInterstitialAdReady() {

@@ -117,6 +117,8 @@ private:
     engine::Routine ShowIntRoutine(bool isLoading, bool isDelay);
     engine::Routine ShowInter_Max_Routine();
     engine::Routine ShowInter_Admob_Routine();
+    // "Advertisement loading..." before an interstitial; the medium rectangle is not drawn over it.
+    void ShowAdLoading(bool shown);
     engine::Routine AllowRewardedRequestSoon();
     void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
     AppLovinMax* Max() const;

@@ -207,6 +207,32 @@ TEST(AdsInterstitialPacing, AFreshInstallWaitsForTheFirstDelayThenTheSpacing) {
     EXPECT_EQ(ads.payouts, 0);
 }
 
+// Nothing is drawn over "Advertisement loading...": the medium rectangle steps aside while it shows,
+// on either network, and comes back after it only if its screen has not gone meanwhile.
+TEST(AdsInterstitialLoading, TheMediumRectangleStepsAsideAndComesBackOnlyForAScreenStillUp) {
+    for (const char* network : {"max.interstitial", "admob.interstitial"}) {
+        for (bool screenStaysUp : {true, false}) {
+            SCOPED_TRACE(std::string(network) + (screenStaysUp ? ", screen stays up" : ", screen goes"));
+            AdsFixture ads;
+            AdsManager::RemoteAdsOn = true;
+            ads.FillOnly({network});
+            ads.w.prefs->SetInt("FirstAdDelay", 1);
+            ads.Warm();
+            ads.ads->ShowMRecAdBanner();
+            ads.ads->TimeDuration = 31.0f;
+            ads.ads->ShowInterstitialWithLoadingInst();
+            ads.w.Seconds(0.2);
+            ASSERT_TRUE(ads.adLoading->ActiveSelf());
+            EXPECT_FALSE(ads.max().AdViewShown(AdsFixture::kMRec));
+            if (!screenStaysUp) ads.ads->HideMRecAdBanner();
+            ads.w.Seconds(0.6);
+            ASSERT_TRUE(ads.card().Showing());
+            EXPECT_FALSE(ads.adLoading->ActiveSelf());
+            EXPECT_EQ(ads.max().AdViewShown(AdsFixture::kMRec), screenStaysUp);
+        }
+    }
+}
+
 TEST(AdsInterstitialPacing, OnceTheFirstDelayHasPassedALaterLaunchNeedsOnlyTheSpacing) {
     AdsFixture ads;
     ads.w.prefs->SetInt("FirstAdDelay", 1);
