@@ -1,5 +1,7 @@
 #include "game/ui/TutorialLevel1.h"
 
+#include "engine/vehicle/VehicleController.h"
+#include "game/level/GameObjectsContainer.h"
 #include "game/state/PrefsManager.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/VehicleCameraController.h"
@@ -11,7 +13,20 @@ void TutorialLevel1::Start() {
                            PrefsManager::GetTutorial() == 0;
 }
 
+namespace {
+
+bool BusDriven() {
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    engine::GameObject* bus = container ? container->playerObj.Get() : nullptr;
+    auto* controller = bus ? bus->GetComponent<engine::VehicleController>() : nullptr;
+    return controller && controller->throttleInput != 0.0f;
+}
+
+}  // namespace
+
 void TutorialLevel1::Update() {
+    // A player who drives off before dismissing the notes is not left steering a bus out of sight.
+    if (heldFollow_.Get() && BusDriven()) ReleaseCamera();
     if (!waitingForObjective_ || UIManagerObject::ObjectiveLayerOpen()) return;
     waitingForObjective_ = false;
     ShowHints();
@@ -36,6 +51,10 @@ void TutorialLevel1::ShowHints() {
 
 void TutorialLevel1::ButtonClicked() {
     if (engine::GameObject* hints = gameObject().GetChild(0)) hints->SetActive(false);
+    ReleaseCamera();
+}
+
+void TutorialLevel1::ReleaseCamera() {
     if (VehicleCameraController* follow = heldFollow_.Get()) follow->SetEnabled(true);
     heldFollow_ = nullptr;
 }

@@ -13,8 +13,8 @@ class VehicleCameraController;
 // The second level's tutorial, run in career and parking play of level 2 until "TutorialShow" is
 // set: shows its first child with all of its hints, hides what would stand in their way and holds
 // `Camera` where the hints can be seen, its follow stopped. Its button hides the hints and gives
-// the camera back to its follow. The hints wait until the level's objective has been read: they
-// point at the driving controls, which come up only then.
+// the camera back to its follow; so does driving off while the hints still show. The hints wait until the
+// level's objective has been read: they point at the driving controls, which come up only then.
 class TutorialLevel1 : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Camera;
@@ -27,6 +27,7 @@ public:
 
 private:
     void ShowHints();
+    void ReleaseCamera();
 
     bool waitingForObjective_ = false;
     engine::Ref<VehicleCameraController> heldFollow_;
