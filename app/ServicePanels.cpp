@@ -10,6 +10,7 @@
 #include "scenes/ui/UiFactory.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/checkInternet.h"
+#include "services/ads/network/AdNetworks.h"
 
 namespace app {
 
@@ -18,6 +19,10 @@ namespace {
 using trailbus::UiLayout;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
+static_assert(trailbus::AdNetworks::kViewSortOrder < ServicePanels::kSortOrder &&
+                  ServicePanels::kSortOrder < trailbus::AdNetworks::kAdvertSortOrder,
+              "the service panels stand between the ad views and the full-screen advert");
 
 }  // namespace
 

@@ -14,10 +14,12 @@ namespace app {
 
 // The panels of the surviving services, on a canvas of their own that survives scene loads: the
 // ad manager's "an advert is coming" overlay and its loading panel with a self-running bar, and the
-// offline panel with its retry button. Above the game's canvases, below the advert.
+// offline panel with its retry button. Above the game's canvases and the banner and medium
+// rectangle a screen leaves up; below the full-screen advert, so a panel that opens while an
+// advert plays comes into view once the advert is closed.
 class ServicePanels {
 public:
-    static constexpr int kSortOrder = 800;
+    static constexpr int kSortOrder = 950;
 
     static void Create(engine::World& world, trailbus::AdsManager& ads,
                        trailbus::checkInternet& connectivity);

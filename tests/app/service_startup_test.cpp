@@ -4,6 +4,9 @@
 #include "engine/backends/headless/HeadlessLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiHitTest.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsMediatorManagerQX.h"
 #include "services/ads/AppOpenAdManager.h"
@@ -81,6 +84,39 @@ TEST(ServiceStartup, TheLoadingPanelRunsItsBarAndHidesItself) {
     EXPECT_TRUE(loading->ActiveSelf());
     game.Seconds(1.0);
     EXPECT_FALSE(loading->ActiveSelf()) << "20 % a second is full after 5 s";
+}
+
+// The offline panel, the loading panel and "Advertisement loading..." stand over the banner and the
+// medium rectangle: a view that the screen underneath left up is neither drawn over them nor takes
+// a click meant for them.
+TEST(ServiceStartup, TheServicePanelsStandOverTheAdvertViews) {
+    StartedGame game;
+    trailbus::AdsManager::RemoteAdsOn = true;
+    game.Seconds(1.0);  // MAX has started and made its views
+    trailbus::AdsManager::Insatance->ShowBanner();
+    trailbus::AdsManager::Insatance->ShowMRecAdBanner();
+    game.Seconds(1.0);
+    const auto within = [](const engine::GameObject* node, const engine::GameObject& root) {
+        for (; node; node = node->parent())
+            if (node == &root) return true;
+        return false;
+    };
+    engine::GameObject& panels = *game.world().Find("ServicePanels");
+    engine::GameObject& views = *game.world().Find("AdNetworks/AdViewCanvas");
+    for (const char* panelName : {"PanelToShow", "Loading", "AdLoadingInst"}) {
+        engine::GameObject* panel = panels.Find(panelName);
+        ASSERT_NE(panel, nullptr) << panelName;
+        panel->SetActive(true);
+        for (const char* viewName : {"MaxBanner", "MaxMRec"}) {
+            engine::GameObject* view = views.Find(viewName);
+            ASSERT_TRUE(view && view->ActiveInHierarchy()) << viewName;
+            const glm::vec2 middle = view->GetComponent<engine::RectTransform>()->ScreenRect().center();
+            const engine::Graphic* top = engine::UiHitTest::TopmostGraphic(game.world(), middle);
+            EXPECT_TRUE(top && within(&top->gameObject(), *panel))
+                << viewName << " over " << panelName << ": " << (top ? top->gameObject().name : "nothing");
+        }
+        panel->SetActive(false);
+    }
 }
 
 // With the networks' own chatter on, through loads, failed loads, failed and successful shows of
