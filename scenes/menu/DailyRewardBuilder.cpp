@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menu/HoldAppOpenWhileShown.h"
 #include "game/menu/IntegrationTimedRewards.h"
 #include "game/menu/MainMenuManager.h"
 #include "scenes/menu/MenuBinding.h"
@@ -35,8 +34,6 @@ const engine::TimedRewards::Reward kGifts[] = {
 
 void DailyRewardBuilder::Build(engine::GameObject& mainMenu, engine::GameObject& canvas) {
     engine::GameObject& dialog = widgets_.Dialog("dailyreward", canvas, "DAILY REWARD", {1020.0f, 620.0f});
-    // The menu opens on this panel after the first level; the launch's advert waits until it is closed.
-    dialog.AddComponent<HoldAppOpenWhileShown>();
     BuildWeek(dialog);
     BuildTimedGift(dialog);
     BindShow(

@@ -6,7 +6,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menu/FirstTimeGame.h"
-#include "game/menu/HoldAppOpenWhileShown.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/ManageMainMenu.h"
 #include "scenes/menu/MenuBinding.h"
@@ -153,8 +152,6 @@ void MainMenuBuilder::BuildSettings(engine::GameObject& canvas) {
 void MainMenuBuilder::BuildPrivacyDialog(engine::GameObject& canvas, const WebLinks& links) {
     UiFactory& widgets = widgets_.factory();
     engine::GameObject& dialog = widgets_.Dialog("PrivacyDialog", canvas, "PRIVACY POLICY", {780.0f, 420.0f});
-    // The policy is answered before any advert takes the screen.
-    dialog.AddComponent<HoldAppOpenWhileShown>();
     engine::GameObject& card = MenuWidgets::CardOf(dialog);
     widgets.Label("Body", card, UiLayout::At(kCentre, {0.0f, -20.0f}, {680.0f, 160.0f}),
                   "Your progress stays on this computer. Read how we handle data in our privacy policy, "

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menu/HoldAppOpenWhileShown.h"
 #include "scenes/menu/MenuLook.h"
 
 namespace trailbus {
@@ -29,6 +30,8 @@ engine::Text& MenuWidgets::Title(engine::GameObject& panel, const std::string& t
 engine::GameObject& MenuWidgets::Dialog(const std::string& name, engine::GameObject& canvas,
                                         const std::string& title, glm::vec2 size) {
     engine::GameObject& shade = widgets_.Panel(name, canvas, UiLayout::Fill(), MenuLook::kShade);
+    // A dialog is answered or closed before an app-open advert takes the screen.
+    shade.AddComponent<HoldAppOpenWhileShown>();
     engine::GameObject& card =
         widgets_.Panel("Card", shade, UiLayout::At({0.5f, 0.5f}, {0.0f, 0.0f}, size), MenuLook::kCard);
     widgets_

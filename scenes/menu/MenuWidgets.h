@@ -27,7 +27,8 @@ public:
     // A screen title in the top left corner.
     engine::Text& Title(engine::GameObject& panel, const std::string& text);
     // A hidden modal dialog: a shade over the whole screen that catches every click, and a card of
-    // `size` in its middle with a title. Returns the shade, which is the dialog's object.
+    // `size` in its middle with a title. While it is shown, app-open adverts wait. Returns the
+    // shade, which is the dialog's object.
     engine::GameObject& Dialog(const std::string& name, engine::GameObject& canvas, const std::string& title,
                                glm::vec2 size);
     // The card of a dialog made by Dialog.

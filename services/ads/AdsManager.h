@@ -91,9 +91,9 @@ public:
     void ShowMRECAppOpen();
     void HideMRECAppOpen();
 
-    // While held, an app-open advert that falls due waits: a panel has the screen (the privacy
-    // dialog, the daily reward). Each hold is ended by its own release; the last one that fell due
-    // shows when no hold is left. A release without a hold is ignored.
+    // While held, an app-open advert that falls due waits: a menu dialog has the screen. Each hold
+    // is ended by its own release; the last one that fell due shows when no hold is left. A release
+    // without a hold is ignored.
     void HoldAppOpen(bool held);
     bool AppOpenHeld() const { return appOpenHolds_ > 0; }
 
