@@ -66,11 +66,14 @@ engine::GameObject& MainMenuBuilder::BuildPanel(engine::GameObject& canvas) {
     playGlow.gameObject().AddComponent<FirstTimeGame>();
     BindPanel(widgets_.Button("PlayButton", panel, play, "PLAY", MenuLook::kGo), menu_,
               &ManageMainMenu::ModeSelectionPanel);
-    engine::Text& hint =
-        widgets.Label("PlayHint", panel, UiLayout::At({1.0f, 1.0f}, {-40.0f, -290.0f}, {400.0f, 40.0f}),
-                      "TAP PLAY FOR YOUR FIRST ROUTE", 24.0f);
-    hint.color = MenuLook::kSunshine;
-    menu_.tutObjects.push_back(hint.gameObject());
+    // On a plate of its own, centred over the PLAY card and clear of its glow: it reads over whatever
+    // part of the garage set stands behind it.
+    engine::GameObject& hint = widgets.Panel(
+        "PlayHint", panel, UiLayout::At({1.0f, 1.0f}, {-20.0f, -310.0f}, {400.0f, 48.0f}), MenuLook::kCard);
+    hint.GetComponent<engine::Image>()->raycastTarget = false;
+    widgets.Label("PlayHintText", hint, UiLayout::Fill(), "TAP PLAY FOR YOUR FIRST ROUTE", 22.0f).color =
+        MenuLook::kSunshine;
+    menu_.tutObjects.push_back(hint);
 
     const struct {
         const char* name;

@@ -158,11 +158,13 @@ TEST_F(MenuSceneTest, MessagesStandClearOfTheCardsBesideThem) {
     const struct {
         const char* message;
         const char* card;
+        float clearance = 0.0f;  // reference pixels of free space the message keeps around it
     } cases[] = {
         {"ModeSelectionPanel/parkingMode/Lock/OffAfterLevel", "ModeSelectionPanel/CareerMode"},
         {"ModeSelectionPanel/parkingMode/Lock/OffAfterLevel", "ModeSelectionPanel/parkingMode"},
         {"ModeSelectionPanel/parkingMode/Lock/OffAfterLevel", "ModeSelectionPanel/freeMode"},
         {"successPannel", "CarSelectionPanel/Specifications"},
+        {"MainMenuPanel/PlayHint", "MainMenuPanel/PlayGlow", 16.0f},
     };
     // Hidden ones too: each shows only now and then.
     const auto rectOf = [canvas = &Find("MenuCanvas")](const char* path) {
@@ -171,7 +173,10 @@ TEST_F(MenuSceneTest, MessagesStandClearOfTheCardsBesideThem) {
         return object ? object->GetComponent<engine::RectTransform>()->ScreenRect() : engine::Rect{};
     };
     for (const auto& c : cases) {
-        const engine::Rect overlap = rectOf(c.message).Intersect(rectOf(c.card));
+        engine::Rect around = rectOf(c.message);
+        around.position -= glm::vec2(c.clearance);
+        around.size += glm::vec2(2.0f * c.clearance);
+        const engine::Rect overlap = around.Intersect(rectOf(c.card));
         EXPECT_TRUE(overlap.size.x <= 0.0f || overlap.size.y <= 0.0f) << c.message << " covers " << c.card;
     }
 }
