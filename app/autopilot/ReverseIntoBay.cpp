@@ -53,46 +53,55 @@ bool ReverseIntoBay::Suits(const AutopilotGoal& bay, const BusState& bus) {
            glm::dot(bus.forward, bay.facing) > kMostAgainst;
 }
 
-DriveCommand ReverseIntoBay::Drive(const BusState& bus, float) {
+DriveCommand ReverseIntoBay::Drive(const BusState& bus, float dt) {
     standing_ = false;
     switch (phase_) {
         case Phase::Stopping:
-            return Stop(bus);
+            return Stop(bus, dt);
         case Phase::Swinging:
-            return Swing(bus);
+            return Swing(bus, dt);
         case Phase::Backing:
-            return Back(bus);
+            return Back(bus, dt);
     }
     return {};
 }
 
-DriveCommand ReverseIntoBay::Stop(const BusState& bus) {
+DriveCommand ReverseIntoBay::Stop(const BusState& bus, float dt) {
     remaining_ = glm::length(Flat(bus.position - bay_.position));
     DriveCommand command;
     if (bus.speed > kStandingSpeed) {
         command.brake = 1.0f;
+        footOffLeft_ = kFootLiftSeconds;
+        return command;
+    }
+    // A pedal held through the stop only holds the bus: it is let go, the handbrake holding the
+    // bus meanwhile, so that the next press at a standstill changes the gear.
+    if (bus.speed >= -kStandingSpeed && footOffLeft_ > 0.0f) {
+        footOffLeft_ -= dt;
+        command.handbrake = 1.0f;
         return command;
     }
     plan_ = ReverseIntoBayPath::Plan(bay_, bus, kRoomAtRest);
     if (plan_) {
         phase_ = Phase::Backing;
         axleStation_ = 0.0f;
-        return Back(bus);
+        return Back(bus, dt);
     }
     if (bus.speed < -kStandingSpeed) {
         command.throttle = 1.0f;  // the throttle brakes while reversing
+        footOffLeft_ = kFootLiftSeconds;
         return command;
     }
     phase_ = Phase::Swinging;
     swingSteer_.reset();
-    return Swing(bus);
+    return Swing(bus, dt);
 }
 
 // Forwards with the wheel held where the fewest metres bring the bus to where it can back in.
-DriveCommand ReverseIntoBay::Swing(const BusState& bus) {
+DriveCommand ReverseIntoBay::Swing(const BusState& bus, float dt) {
     if (ReverseIntoBayPath::Plan(bay_, bus, kRoomSwinging)) {
         phase_ = Phase::Stopping;
-        return Stop(bus);
+        return Stop(bus, dt);
     }
     if (!swingSteer_) swingSteer_ = SwingSteer(bus);
     remaining_ = glm::length(Flat(bus.position - bay_.position));
@@ -126,14 +135,14 @@ float ReverseIntoBay::SwingSteer(const BusState& bus) const {
     return 0.0f;
 }
 
-DriveCommand ReverseIntoBay::Back(const BusState& bus) {
+DriveCommand ReverseIntoBay::Back(const BusState& bus, float dt) {
     const RoutePath& path = plan_->path;
     const glm::vec3 axle = bus.position + bus.forward * bus.rearAxle;
     axleStation_ = path.Nearest(axle, axleStation_ - 2.0f, path.length());
     remaining_ = plan_->spotStation - axleStation_;
     if (remaining_ > kStrayCheckFrom && glm::length(Flat(axle - path.PointAt(axleStation_))) > kStray) {
         phase_ = Phase::Stopping;
-        return Stop(bus);
+        return Stop(bus, dt);
     }
 
     // The rear axle leads; it moves along the bus's backward direction, which turns the other way

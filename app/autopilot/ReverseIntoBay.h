@@ -10,8 +10,9 @@ namespace app {
 
 // Backs the bus into a bay behind it, as a player does where the bay opens onto the lane the bus has
 // driven past: stop, pull forwards (straight on or on full lock, whichever gets there soonest) until
-// the tail can reach the bay, stop again and back in. The brake pedal held at a standstill selects reverse,
-// then works as the reversing pedal and the throttle as the brake. The rear axle is steered along the way
+// the tail can reach the bay, stop again and back in. The brake pedal pressed at a standstill selects
+// reverse, then works as the reversing pedal and the throttle as the brake; a pedal that stopped the
+// bus is let go before the press that changes the gear. The rear axle is steered along the way
 // ReverseIntoBayPath plans (pure pursuit backwards), slowly, down to a crawl and a halt on the bay's
 // spot, where the handbrake holds it. A bus that strays off that way stops and plans again.
 class ReverseIntoBay {
@@ -33,10 +34,11 @@ public:
 
 private:
     enum class Phase { Stopping, Swinging, Backing };
+    static constexpr float kFootLiftSeconds = 0.2f;  // off the pedals between stopping and the other way
 
-    DriveCommand Stop(const BusState& bus);
-    DriveCommand Swing(const BusState& bus);
-    DriveCommand Back(const BusState& bus);
+    DriveCommand Stop(const BusState& bus, float dt);
+    DriveCommand Swing(const BusState& bus, float dt);
+    DriveCommand Back(const BusState& bus, float dt);
     float SwingSteer(const BusState& bus) const;
     float TargetSpeed() const;
 
@@ -47,6 +49,7 @@ private:
     float axleStation_ = 0.0f;
     float remaining_ = 0.0f;
     bool standing_ = false;
+    float footOffLeft_ = kFootLiftSeconds;  // seconds still off the pedals once stopped
 };
 
 }  // namespace app

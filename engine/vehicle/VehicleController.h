@@ -46,8 +46,8 @@ public:
     float engineBraking = 0.06f;       // 1/s: off the throttle the engine holds back mass × this × speed
     float airDrag = 3.0f;              // newtons per (m/s)², against the motion
     float maxSteerAngle = 35.0f;       // degrees of the steered wheels at full steer, standing
-    float steerRate = 1.0f / 0.6f;     // share of full steer per second the steered wheels turn at most
-    float highSpeedSteer = 0.25f;      // share of maxSteerAngle left at steerFadeSpeed and above
+    float steerRate = 1.0f / 0.2f;     // share of full steer per second the steered wheels turn at most
+    float highSpeedSteer = 0.18f;      // share of maxSteerAngle left at steerFadeSpeed and above
     float steerFadeSpeed = 15.0f;      // m/s; the steer angle shrinks linearly up to it
 
     // Valid after the first physics step; before that the wheels' rest pose under the transform.

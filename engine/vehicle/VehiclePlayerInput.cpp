@@ -39,13 +39,18 @@ void VehiclePlayerInput::FixedUpdate() {
     const float back = std::max(input.GetAxis(kAxisBrake), std::max(-vertical, 0.0f));
     const float steer = std::clamp(input.GetAxis(kAxisSteer) + input.GetAxis(kAxisHorizontal), -1.0f, 1.0f);
 
-    // The pedal against the gear brakes; held on once the vehicle has stood still for a moment,
-    // it changes the gear, so a stop is never followed at once by a lurch the other way.
-    const float dt = world().time().fixedDeltaTime();
-    stoodStill_ = std::fabs(controller->m_speed) < standingSpeed ? stoodStill_ + dt : 0.0f;
+    // The pedal against the gear brakes. It changes the gear only when it is pressed while the
+    // vehicle stands: one pressed while moving brakes to a standstill and holds it there until it
+    // is let go and pressed again, so stopping in a bay never rolls the bus back out of it.
+    const bool standing = std::fabs(controller->m_speed) < standingSpeed;
+    if (forward > 0.0f && !forwardHeld_) forwardShifts_ = standing;
+    if (back > 0.0f && !backHeld_) backShifts_ = standing;
+    forwardHeld_ = forward > 0.0f;
+    backHeld_ = back > 0.0f;
     float along = reversing_ ? back : forward;
     float against = reversing_ ? forward : back;
-    if (along <= 0.0f && against > 0.0f && stoodStill_ >= reverseDelay) {
+    const bool againstShifts = reversing_ ? forwardShifts_ : backShifts_;
+    if (along <= 0.0f && against > 0.0f && againstShifts && standing) {
         reversing_ = !reversing_;
         std::swap(along, against);
     }
@@ -56,7 +61,7 @@ void VehiclePlayerInput::FixedUpdate() {
         steer_ = steer;
     } else {
         const float target = steer > kArrowDeadZone ? 1.0f : (steer < -kArrowDeadZone ? -1.0f : 0.0f);
-        steer_ = MoveTowards(steer_, target, steerSpeed * dt);
+        steer_ = MoveTowards(steer_, target, steerSpeed * world().time().fixedDeltaTime());
     }
     controller->throttleInput = throttle;
     controller->brakeInput = brake;
@@ -67,7 +72,8 @@ void VehiclePlayerInput::FixedUpdate() {
 void VehiclePlayerInput::OnDisable() {
     steer_ = 0.0f;
     reversing_ = false;
-    stoodStill_ = 0.0f;
+    forwardHeld_ = backHeld_ = false;
+    forwardShifts_ = backShifts_ = false;
     VehicleController* controller = vehicle.Get();
     if (!controller) return;
     controller->throttleInput = 0.0f;

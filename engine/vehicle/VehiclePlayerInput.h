@@ -8,16 +8,16 @@ namespace engine {
 class VehicleController;
 
 // Feeds a VehicleController from the input layer at every physics step: "Throttle" or "Vertical"
-// up drives, "Brake" or "Vertical" down brakes and, once the vehicle has stood still for
-// `reverseDelay`, reverses (and the other way round: going backwards, the throttle brakes first);
+// up drives, "Brake" or "Vertical" down brakes and, pressed while the vehicle stands, reverses (and
+// the other way round: going backwards, the throttle brakes first); a pedal held through a stop
+// only holds the vehicle until it is let go and pressed again;
 // "Steer" and "Horizontal" steer; "Handbrake" holds the handbraked wheels. Disabling it zeroes the
 // controller's inputs and leaves them alone until it is enabled again, back in the forward gear.
 class VehiclePlayerInput : public Component {
 public:
     // The controller driven; the one on this object when left empty at wake-up.
     Ref<VehicleController> vehicle;
-    float steerSpeed = 2.5f;     // arrow mode: steer travel per second
-    float reverseDelay = 0.5f;   // seconds standing still before the pedal against the gear drives
+    float steerSpeed = 5.0f;     // arrow mode: steer travel per second
     float standingSpeed = 0.1f;  // m/s below which the vehicle counts as standing still
 
     // Wheel mode: steering follows the on-screen wheel's angle as it is. Arrow mode: steering
@@ -31,8 +31,11 @@ public:
 
 private:
     bool steeringWheel_ = true;
-    bool reversing_ = false;   // the gear: the brake pedal drives
-    float stoodStill_ = 0.0f;  // seconds
+    bool reversing_ = false;      // the gear: the brake pedal drives
+    bool forwardHeld_ = false;    // the throttle was pressed at the last step
+    bool backHeld_ = false;       // the brake was
+    bool forwardShifts_ = false;  // the throttle held now was pressed while standing
+    bool backShifts_ = false;     // the brake held now was
     float steer_ = 0.0f;
 };
 

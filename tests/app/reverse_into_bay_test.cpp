@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace app {
 namespace {
@@ -65,8 +66,13 @@ TEST(ReverseIntoBay, BacksOnlyIntoABayBehindTheBusAlongItsOwnLine) {
 TEST(ReverseIntoBay, WorksThePedalsAsAPlayerReverses) {
     ReverseIntoBay reverser(BayAtTheOrigin());
     DriveCommand standing = reverser.Drive(BusAt({0, 0, 30}), 0.02f);
-    EXPECT_GT(standing.brake, 0.0f) << "the brake held at a standstill selects reverse";
+    EXPECT_EQ(standing.brake, 0.0f) << "a brake held through the stop would not select reverse";
+    EXPECT_EQ(standing.handbrake, 1.0f);
+    for (int step = 0; step < 20 && standing.brake == 0.0f; ++step)
+        standing = reverser.Drive(BusAt({0, 0, 30}), 0.02f);
+    EXPECT_GT(standing.brake, 0.0f) << "the brake pressed again at a standstill selects reverse";
     EXPECT_EQ(standing.throttle, 0.0f);
+    EXPECT_EQ(standing.handbrake, 0.0f);
 
     DriveCommand rollingOn = reverser.Drive(BusAt({0, 0, 30}, {0, 0, 1}, 4.0f), 0.02f);
     EXPECT_EQ(rollingOn.brake, 1.0f) << "still rolling forwards: brakes first";
@@ -90,25 +96,39 @@ TEST(ReverseIntoBay, SteersTheWayTheBackOfTheBusMustGo) {
     EXPECT_NEAR(reverser.Drive(BusAt({0, 0, 30}, {0, 0, 1}, -1.5f), 0.02f).steer, 0.0f, 1e-4f);
 }
 
-// A bus on flat ground that answers the pedals as the game's buses do: the brake held at a
-// standstill reverses, the throttle then brakes; the rear axle moves along the bus's heading and the
-// steered wheels turn it.
+// A bus on flat ground that answers the pedals as the game's buses do: the pedal against the gear
+// brakes, and changes the gear only when pressed at a standstill (one held through the stop just
+// holds the bus); the rear axle moves along the bus's heading and the steered wheels turn it.
 struct RollingBus {
     BusState state;
     glm::vec3 axle;
     float travelledForwards = 0.0f;
+    bool reversing = false;
+    bool throttleHeld = false, brakeHeld = false;
+    bool throttleShifts = false, brakeShifts = false;  // pressed at a standstill
 
     explicit RollingBus(BusState start)
         : state(start), axle(start.position + start.forward * start.rearAxle) {}
 
     void Apply(const DriveCommand& c, float dt) {
         float& v = state.speed;
+        const bool standing = std::fabs(v) < 0.1f;
+        if (c.throttle > 0.0f && !throttleHeld) throttleShifts = standing;
+        if (c.brake > 0.0f && !brakeHeld) brakeShifts = standing;
+        throttleHeld = c.throttle > 0.0f;
+        brakeHeld = c.brake > 0.0f;
+        float along = reversing ? c.brake : c.throttle;
+        float against = reversing ? c.throttle : c.brake;
+        if (along <= 0.0f && against > 0.0f && standing && (reversing ? throttleShifts : brakeShifts)) {
+            reversing = !reversing;
+            std::swap(along, against);
+        }
         if (c.handbrake > 0.0f) {
             v -= std::clamp(v, -6.0f * dt, 6.0f * dt);
-        } else if (c.throttle > 0.0f) {
-            v = v < -0.05f ? std::min(0.0f, v + 4.0f * c.throttle * dt) : v + 2.0f * c.throttle * dt;
-        } else if (c.brake > 0.0f) {
-            v = v > 0.05f ? std::max(0.0f, v - 4.0f * c.brake * dt) : v - 1.5f * c.brake * dt;
+        } else if (against > 0.0f) {
+            v -= std::clamp(v, -4.0f * against * dt, 4.0f * against * dt);
+        } else if (along > 0.0f) {
+            v += (reversing ? -1.5f : 2.0f) * along * dt;
         }
         const float wheel = glm::radians(c.steer * state.maxSteerAngle);
         const glm::vec3 right{state.forward.z, 0.0f, -state.forward.x};

@@ -9,6 +9,7 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <bit>
@@ -200,12 +201,12 @@ TEST_F(VehicleTest, SteeringTurnsAtItsRateAndLessAtSpeed) {
     VehicleController& bus = Bus();
     w.Seconds(1);
     bus.steerInput = 1.0f;
-    w.Seconds(0.3);
-    EXPECT_NEAR(bus.steerAngle(), 0.5f * bus.maxSteerAngle, 0.1f * bus.maxSteerAngle) << "halfway at 0.3 s";
-    w.Seconds(0.4);
+    w.Seconds(0.1);
+    EXPECT_NEAR(bus.steerAngle(), 0.5f * bus.maxSteerAngle, 0.1f * bus.maxSteerAngle) << "halfway at 0.1 s";
+    w.Seconds(0.15);
     EXPECT_FLOAT_EQ(bus.steerAngle(), bus.maxSteerAngle);
     bus.steerInput = -1.0f;
-    w.Seconds(0.5);
+    w.Seconds(0.15);
     EXPECT_GT(bus.steerAngle(), 0.0f) << "the way back is rate-limited too";
 
     bus.steerInput = 0.0f;
@@ -466,29 +467,25 @@ struct GearChangeCase {
 class VehicleGearChangeTest : public VehiclePlayerInputTest,
                               public ::testing::WithParamInterface<GearChangeCase> {};
 
-TEST_P(VehicleGearChangeTest, APedalAgainstTheMotionBrakesAndChangesGearHalfASecondAfterTheStop) {
+TEST_P(VehicleGearChangeTest, APedalHeldThroughTheStopHoldsTheBusAndPressedAgainChangesGear) {
     const GearChangeCase& c = GetParam();
     input.SetAxis(c.runUp, 1.0f);
     w.Seconds(3);
     ASSERT_GT(std::fabs(bus->m_speed), 3.0f);
     input.SetAxis(c.runUp, 0.0f);
     input.SetAxis(c.stopWith, 1.0f);
-    w.Frames(2);  // a physics step has read the pedals
+    w.Seconds(6);
+    ASSERT_LT(std::fabs(bus->m_speed), 0.1f) << "never stopped";
+    const glm::vec3 stood = bus->transform().position();
+    w.Seconds(2);
+    EXPECT_EQ(bus->throttleInput, 0.0f) << "held on, the pedal changed the gear";
+    EXPECT_FLOAT_EQ(bus->brakeInput, 1.0f);
+    EXPECT_LT(glm::distance(bus->transform().position(), stood), 0.01f);
 
-    double stoodAt = -1.0;
-    double drivesAt = -1.0;
-    while (drivesAt < 0.0 && w.world.time().time() < 20.0) {
-        w.Frames(1);
-        const double now = w.world.time().time();
-        if (stoodAt < 0.0 && std::fabs(bus->m_speed) < 0.1f) stoodAt = now;
-        if (bus->throttleInput != 0.0f) {
-            drivesAt = now;
-        } else {
-            ASSERT_FLOAT_EQ(bus->brakeInput, 1.0f) << "at " << now << " s";
-        }
-    }
-    ASSERT_GT(stoodAt, 0.0) << "never stopped";
-    EXPECT_NEAR(drivesAt - stoodAt, 0.5, 0.05);
+    input.SetAxis(c.stopWith, 0.0f);
+    w.Frames(3);
+    input.SetAxis(c.stopWith, 1.0f);
+    w.Frames(2);
     EXPECT_FLOAT_EQ(bus->throttleInput, c.driveSign);
     EXPECT_EQ(bus->brakeInput, 0.0f);
 }

@@ -35,12 +35,14 @@ TEST_P(ShippedBusTest, DrivesLikeABus) {
     EXPECT_LT(f.climbRollbackKmh, -1.0f) << "stands on the climb with nothing held";
     EXPECT_GT(f.brakeSeconds, 2.5f);
     EXPECT_LT(f.brakeSeconds, 4.0f);
-    EXPECT_NEAR(f.reverseDelaySeconds, 0.5f, 0.05f);
+    EXPECT_LT(f.heldBrakeRollMetres, 0.01f) << "the brake held on after the stop reverses";
+    EXPECT_LT(f.reverseSeconds, 0.05f) << "the brake pressed again at a standstill does not reverse";
     EXPECT_GT(f.coastSeconds, 20.0f);
     EXPECT_LT(f.coastSeconds, 40.0f);
-    EXPECT_NEAR(f.fullLockSeconds, 0.6f, 0.1f);
-    EXPECT_GT(f.tapHeadingDegrees, 0.5f);
-    EXPECT_LT(f.tapHeadingDegrees, 5.0f) << "a tap at 50 km/h swerves";
+    EXPECT_NEAR(f.fullLockSeconds, 0.2f, 0.05f);
+    EXPECT_GT(f.tapHeadingDegrees, 4.0f) << "a tap at 50 km/h hardly turns";
+    EXPECT_LT(f.tapHeadingDegrees, 10.0f) << "a tap at 50 km/h swerves";
+    EXPECT_GT(f.slowTapHeadingDegrees, 2.0f) << "a tap at 10 km/h hardly turns";
 }
 
 INSTANTIATE_TEST_SUITE_P(BusFigures, ShippedBusTest,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace trailbus {
@@ -66,9 +67,15 @@ void MeasureBrake(const BusDefinition& bus, BusFigures& figures) {
     figures.brakeSeconds = static_cast<float>(ground.seconds() - start);
     figures.brakeMetres = ground.position().z - from;
     figures.brakeDeceleration = speed / figures.brakeSeconds;
-    const double stood = ground.seconds();
+    const glm::vec3 stood = ground.position();
+    ground.Run(2.0);
+    figures.heldBrakeRollMetres = glm::distance(ground.position(), stood);
+    ground.Hold(engine::kAxisBrake, 0.0f);
+    ground.Run(0.2);
+    ground.Hold(engine::kAxisBrake, 1.0f);
+    const double pressed = ground.seconds();
     if (ground.RunUntil([&] { return ground.vehicle().throttleInput < 0.0f; }, 10.0))
-        figures.reverseDelaySeconds = static_cast<float>(ground.seconds() - stood);
+        figures.reverseSeconds = static_cast<float>(ground.seconds() - pressed);
 }
 
 void MeasureCoast(const BusDefinition& bus, BusFigures& figures) {
@@ -80,6 +87,17 @@ void MeasureCoast(const BusDefinition& bus, BusFigures& figures) {
     if (!ground.RunUntil([&] { return Standing(ground); }, kLongRun)) return;
     figures.coastSeconds = static_cast<float>(ground.seconds() - start);
     figures.coastMetres = ground.position().z - from;
+}
+
+// A 0.3 s tap of full steer, then 3 s straight on; `eachStep` runs after every physics step.
+float TapHeadingDegrees(BusProvingGround& ground, const std::function<void()>& eachStep) {
+    const float heading = ground.headingDegrees();
+    const double tapEnds = ground.seconds() + 0.3;
+    ground.Hold(engine::kAxisHorizontal, 1.0f);
+    ground.RunUntil([&] { return eachStep(), ground.seconds() >= tapEnds - 1e-6; }, 1.0);
+    ground.Hold(engine::kAxisHorizontal, 0.0f);
+    ground.RunUntil([&] { return eachStep(), false; }, 3.0);
+    return std::remainder(ground.headingDegrees() - heading, 360.0f);
 }
 
 void MeasureSteering(const BusDefinition& bus, BusFigures& figures) {
@@ -94,12 +112,14 @@ void MeasureSteering(const BusDefinition& bus, BusFigures& figures) {
 
     if (std::isnan(ReachFifty(ground))) return;
     ground.ReleaseAll();
-    const float heading = ground.headingDegrees();
-    ground.Hold(engine::kAxisHorizontal, 1.0f);
-    ground.Run(0.3);
-    ground.Hold(engine::kAxisHorizontal, 0.0f);
-    ground.Run(3.0);
-    figures.tapHeadingDegrees = std::remainder(ground.headingDegrees() - heading, 360.0f);
+    figures.tapHeadingDegrees = TapHeadingDegrees(ground, [] {});
+
+    BusProvingGround slow(bus, Ground::Flat);
+    const auto keepTen = [&] {
+        slow.Hold(engine::kAxisThrottle, slow.speed() < kTurningSpeed ? 1.0f : 0.0f);
+    };
+    slow.RunUntil([&] { return keepTen(), false; }, 6.0);
+    figures.slowTapHeadingDegrees = TapHeadingDegrees(slow, keepTen);
 
     // Held to full lock, then let go before the bus turns far off its line.
     BusProvingGround straight(bus, Ground::Flat);
@@ -159,8 +179,8 @@ void MeasureClimb(const BusDefinition& bus, BusFigures& figures) {
 }  // namespace
 
 BusFigures MeasureBusFigures(const BusDefinition& bus) {
-    BusFigures figures{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
-                       kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+    BusFigures figures{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+                       kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
     MeasureFlat(bus, figures);
     MeasureBrake(bus, figures);
     MeasureCoast(bus, figures);
