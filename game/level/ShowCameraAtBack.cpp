@@ -20,7 +20,13 @@ VehicleCameraController* FollowCamera() {
 }  // namespace
 
 void ShowCameraAtBack::OnEnable() {
-    if (VehicleCameraController* camera = FollowCamera()) camera->isShowBack = true;
+    VehicleCameraController* camera = FollowCamera();
+    if (!camera) return;
+    camera->isShowBack = true;
+    // The look back steers by a stand-in direction of travel, so the chase follows the travel
+    // while the cue lasts, also where the scene has it follow the bus's heading.
+    sceneFollowsVelocity_ = camera->smoothFollowSettings.followVelocity;
+    camera->smoothFollowSettings.followVelocity = true;
 }
 
 void ShowCameraAtBack::Update() {
@@ -35,7 +41,10 @@ void ShowCameraAtBack::Update() {
 
 void ShowCameraAtBack::MakeItDisable() {
     MakeFalse = true;
-    if (VehicleCameraController* camera = FollowCamera()) camera->isShowBack = false;
+    VehicleCameraController* camera = FollowCamera();
+    if (!camera) return;
+    camera->isShowBack = false;
+    camera->smoothFollowSettings.followVelocity = sceneFollowsVelocity_;
 }
 
 }  // namespace trailbus

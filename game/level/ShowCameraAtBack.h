@@ -15,7 +15,8 @@ public:
 
 private:
     bool MakeFalse = false;
-    float time = 0.0f;  // scaled seconds since shown
+    float time = 0.0f;                  // scaled seconds since shown
+    bool sceneFollowsVelocity_ = true;  // the chase's own setting, given back when the cue ends
 };
 
 }  // namespace trailbus

@@ -93,6 +93,8 @@ void SharedObjectsBuilder::BuildCameras(engine::World& world, GameObjectsContain
     follow.CameraDistance = 10.0f;
     follow.defaultCameraDistance = 10.0f;
     follow.isShowBack = false;
+    // The chase stays behind the bus's tail, also while it reverses.
+    follow.smoothFollowSettings.followVelocity = false;
     // Post-processing and fog by device class, for this camera and for the level's other cameras.
     main.AddComponent<PostEffectActivater>().effectProfile = std::make_shared<engine::PostEffectProfile>();
     container.MainCamera = main;

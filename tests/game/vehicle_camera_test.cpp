@@ -1,4 +1,5 @@
 #include "game/level/GameObjectsContainer.h"
+#include "game/level/ShowCameraAtBack.h"
 #include "game/vehicle/LookAtTargetController.h"
 #include "game/vehicle/VehicleCameraController.h"
 #include "game/vehicle/VehicleViewConfig.h"
@@ -93,6 +94,19 @@ TEST_F(VehicleCameraTest, ShowBackSwingsTheChaseRoundToLookFromTheOtherSide) {
     w.Seconds(5);
     EXPECT_LT(YawError(YawOf(view()), 180.0f), 2.0f) << "yaw " << YawOf(view());
     EXPECT_GT(view().position().z, bus->transform.position().z) << "the camera should stand ahead of the bus";
+}
+
+TEST_F(VehicleCameraTest, TheLookBackCueSwingsAHeadingChaseRoundAndThenGivesItBack) {
+    camera->isShowBack = false;
+    camera->smoothFollowSettings.followVelocity = false;
+    w.world.CreateObject("LookBack").AddComponent<ShowCameraAtBack>();
+    w.Seconds(4.8);
+    EXPECT_LT(YawError(YawOf(view()), 180.0f), 20.0f) << "yaw " << YawOf(view());
+    w.Seconds(1);
+    EXPECT_FALSE(camera->isShowBack);
+    EXPECT_FALSE(camera->smoothFollowSettings.followVelocity) << "the scene's chase is not given back";
+    w.Seconds(4);
+    EXPECT_LT(YawError(YawOf(view()), 0.0f), 10.0f) << "yaw " << YawOf(view());
 }
 
 class VehicleCameraModeTest : public ::testing::TestWithParam<bool>, public CameraScene {};
