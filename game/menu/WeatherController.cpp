@@ -60,6 +60,10 @@ void WeatherController::SetHorizonToSunny() {
 void WeatherController::SetHorizonToRain() {
     StopAllRains();
     SetAmbientSkyColor(rainAmbientSkyColor);
+    if (engine::RenderSettings* look = SceneLook()) {
+        look->skyColor = rainSkyColor;
+        look->horizonColor = rainHorizonColor;
+    }
     SetShown(CloudySkyDome, true);
     SetShown(SkyDomeCam, true);
     SetShown(ThunderCam, true);
@@ -87,8 +91,12 @@ void WeatherController::DisableRain() {
 }
 
 void WeatherController::SetAmbientSkyColor(const glm::vec4& color) {
+    if (engine::RenderSettings* look = SceneLook()) look->ambientSkyColor = color;
+}
+
+engine::RenderSettings* WeatherController::SceneLook() const {
     // The scene's look is shown with the shared scenery, which may still be hidden.
-    if (auto* look = world().FindObjectOfType<engine::RenderSettings>(true)) look->ambientSkyColor = color;
+    return world().FindObjectOfType<engine::RenderSettings>(true);
 }
 
 }  // namespace trailbus

@@ -8,6 +8,10 @@
 
 #include <glm/vec4.hpp>
 
+namespace engine {
+class RenderSettings;
+}
+
 namespace trailbus {
 
 // Gives "GamePlay" its look when the level starts: sunny, or a thunderstorm for a rain level, with
@@ -18,6 +22,10 @@ public:
     glm::vec4 sunnyAmbientSkyColor{0.52f, 0.60f, 0.72f, 1.0f};
     engine::Ref<engine::GameObject> Weather_Rain;  // the rain effect
     glm::vec4 rainAmbientSkyColor{0.42f, 0.45f, 0.52f, 1.0f};
+    // The overcast that every view clearing to the sky draws in a storm, straight up and at the
+    // horizon; a sunny level keeps the scene's own sky.
+    glm::vec4 rainSkyColor{0.46f, 0.48f, 0.52f, 1.0f};
+    glm::vec4 rainHorizonColor{0.62f, 0.64f, 0.66f, 1.0f};
     engine::Ref<engine::GameObject> ThunderCam;    // its camera draws the lightning
     engine::Ref<engine::GameObject> ThunderBolts;  // carries the lightning cycle
     engine::Ref<engine::AudioSource> Thunder_AS;   // the storm's thunder, played by the lightning cycle
@@ -44,6 +52,7 @@ private:
     void StopAllRains();
     void StopRainCams();
     void SetAmbientSkyColor(const glm::vec4& color);
+    engine::RenderSettings* SceneLook() const;
 };
 
 }  // namespace trailbus

@@ -11,6 +11,7 @@
 #include "engine/weather/ThunderstormEffect.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/menu/LightningControl.h"
+#include "game/menu/StormFollowsView.h"
 #include "game/menu/WeatherController.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 
@@ -115,6 +116,9 @@ void WeatherBuilder::Build(engine::World& world, GameObjectsContainer& container
     weather.Thunder_AS = thunder;
     weather.SkyDomeCam = skyCam;
     weather.CloudySkyDome = dome;
+    auto& follow = weatherObject.AddComponent<StormFollowsView>();
+    follow.SkyDomeCam = skyCam;
+    follow.CloudySkyDome = dome;
     container.weatherCon = weatherObject;
 }
 

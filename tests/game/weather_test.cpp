@@ -1,5 +1,7 @@
+#include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
 #include "game/menu/LightningControl.h"
+#include "game/menu/StormFollowsView.h"
 #include "game/menu/WeatherController.h"
 
 #include "engine/anim/Animator.h"
@@ -61,6 +63,7 @@ TEST(WeatherTest, ASunnyLevelHasNoRainCloudsOrStormCameras) {
     for (const char* hidden : {"Weather_Rain", "ThunderBolts", "CloudySkyDome", "SkyDomeCam", "ThunderCam"})
         EXPECT_FALSE(scene.Shown(hidden)) << hidden;
     EXPECT_EQ(scene.look->ambientSkyColor, kSunny);
+    EXPECT_EQ(scene.look->skyColor, engine::RenderSettings{}.skyColor) << "the scene's own sky";
     EXPECT_EQ(scene.camera->clearFlags, engine::CameraClearFlags::Skybox);
 }
 
@@ -69,8 +72,73 @@ TEST(WeatherTest, ARainLevelHasTheStormWithTheSkyCamerasDrawingTheBackground) {
     for (const char* shown : {"Weather_Rain", "ThunderBolts", "CloudySkyDome", "SkyDomeCam", "ThunderCam"})
         EXPECT_TRUE(scene.Shown(shown)) << shown;
     EXPECT_EQ(scene.look->ambientSkyColor, kStormy);
+    EXPECT_EQ(scene.look->skyColor, scene.controller->rainSkyColor) << "other views clear to the overcast";
+    EXPECT_EQ(scene.look->horizonColor, scene.controller->rainHorizonColor);
     EXPECT_EQ(scene.camera->clearFlags, engine::CameraClearFlags::Depth);
     EXPECT_TRUE(scene.skyCamera->IsActiveAndEnabled());
+}
+
+// The driving camera carrying the sky camera and the rain, a stage's view beside it, the UI's camera
+// over both, and the storm's sky shown or not.
+struct StormViewScene {
+    explicit StormViewScene(bool storm) {
+        mainCamera = &w.world.CreateObject("MainCamera");
+        mainCamera->AddComponent<engine::Camera>().cullingMask = ~(1u << 8);
+        sky = &w.world.CreateObject("SkyDomeCam", mainCamera);
+        sky->AddComponent<engine::Camera>().cullingMask = 1u << 8;
+        rain = &w.world.CreateObject("rainParticles", mainCamera);
+        stage = &w.world.CreateObject("StageCamera");
+        stageCamera = &stage->AddComponent<engine::Camera>();
+        stageCamera->depth = 0.5f;
+        stage->SetActive(false);
+        auto& ui = w.world.CreateObject("UICamera").AddComponent<engine::Camera>();
+        ui.cullingMask = 1u << 5;
+        ui.depth = 1.0f;
+        engine::GameObject& dome = w.world.CreateObject("CloudySkyDome");
+        dome.SetActive(storm);
+
+        container = &w.world.CreateObject("GameObjectsContainer").AddComponent<GameObjectsContainer>();
+        container->SkyDomeCam = sky;
+        container->rainParticles = rain;
+        auto& follow = w.world.CreateObject("weatherCon").AddComponent<StormFollowsView>();
+        follow.SkyDomeCam = sky;
+        follow.CloudySkyDome = dome;
+        w.Frames(1);
+    }
+
+    engine::testing::TestWorld w;
+    engine::GameObject* mainCamera = nullptr;
+    engine::GameObject* sky = nullptr;
+    engine::GameObject* rain = nullptr;
+    engine::GameObject* stage = nullptr;
+    engine::Camera* stageCamera = nullptr;
+    GameObjectsContainer* container = nullptr;
+};
+
+TEST(StormFollowsViewTest, TheStormMovesToTheViewShownInsteadOfTheDrivingCameraAndBack) {
+    StormViewScene scene(true);
+    scene.mainCamera->SetActive(false);
+    scene.stage->SetActive(true);
+    scene.w.Frames(1);
+    EXPECT_EQ(scene.sky->parent(), scene.stage);
+    EXPECT_EQ(scene.rain->parent(), scene.stage);
+    EXPECT_EQ(scene.stageCamera->clearFlags, engine::CameraClearFlags::Depth)
+        << "it would paint over the sky";
+
+    scene.stage->SetActive(false);
+    scene.mainCamera->SetActive(true);
+    scene.w.Frames(1);
+    EXPECT_EQ(scene.sky->parent(), scene.mainCamera);
+    EXPECT_EQ(scene.rain->parent(), scene.mainCamera);
+}
+
+TEST(StormFollowsViewTest, UnderASunnySkyEveryViewKeepsItsOwnSky) {
+    StormViewScene scene(false);
+    scene.mainCamera->SetActive(false);
+    scene.stage->SetActive(true);
+    scene.w.Frames(1);
+    EXPECT_EQ(scene.sky->parent(), scene.mainCamera);
+    EXPECT_EQ(scene.stageCamera->clearFlags, engine::CameraClearFlags::Skybox);
 }
 
 TEST(WeatherTest, DisablingTheRainLeavesTheCloudySkyAndTheLook) {
