@@ -6,6 +6,7 @@
 #include "game/level/GameController.h"
 #include "game/level/StageBus.h"
 #include "game/menu/SoundManager.h"
+#include "game/ui/ParkingGuide.h"
 #include "game/ui/UIManagerObject.h"
 
 #include <algorithm>
@@ -48,7 +49,8 @@ void FuelStation::OnTriggerEnter(engine::Collider& other) {
 void FuelStation::OnTriggerStay(engine::Collider& other) {
     if (!StageBus::IsPlayer(other) || isParking || !FillingParkingImage) return;
     // Only the bus wholly within the bay's lines fills the gauge; half out is out.
-    const auto* bay = gameObject().GetComponent<engine::BoxCollider>();
+    auto* bay = gameObject().GetComponent<engine::BoxCollider>();
+    ParkingGuide::BusAt(bay, other);
     if (bay && !StageBus::StandsWithin(*bay, other)) {
         FillingParkingImage->SetFillAmount(0.0f);
         return;
@@ -63,7 +65,9 @@ void FuelStation::OnTriggerStay(engine::Collider& other) {
 }
 
 void FuelStation::OnTriggerExit(engine::Collider& other) {
-    if (!StageBus::IsPlayer(other) || !FillingParkingImage) return;
+    if (!StageBus::IsPlayer(other)) return;
+    ParkingGuide::BusGone(gameObject().GetComponent<engine::BoxCollider>());
+    if (!FillingParkingImage) return;
     FillingParkingImage->SetFillAmount(0.0f);
     // The empty gauge's ring goes with the bus rather than staying on the screen.
     if (!isParking) SetShown(ParkingImage, false);
@@ -72,7 +76,10 @@ void FuelStation::OnTriggerExit(engine::Collider& other) {
 void FuelStation::Park() {
     FillingParkingImage->SetFillAmount(0.0f);
     isParking = true;
-    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) world().Destroy(*volume);
+    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
+        ParkingGuide::BusGone(volume);
+        world().Destroy(*volume);
+    }
     player = StageBus::Active();
     if (playerPosition) StageBus::SnapTo(*playerPosition);
     StageBus::SetKinematic(true);

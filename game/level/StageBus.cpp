@@ -4,12 +4,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/level/BayFootprint.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/vehicle/VehicleProperties.h"
 
 #include <glm/geometric.hpp>
-
-#include <cmath>
 
 namespace trailbus {
 
@@ -36,22 +35,7 @@ bool StageBus::IsPlayer(const engine::Collider& other) {
 }
 
 bool StageBus::StandsWithin(const engine::BoxCollider& bay, const engine::Collider& other) {
-    const engine::Transform& lines = bay.transform();
-    const glm::vec3 half = bay.size * 0.5f;
-    const auto within = [&](const glm::vec3& world) {
-        const glm::vec3 local = lines.InverseTransformPoint(world) - bay.center;
-        return std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
-    };
-    const auto* box = dynamic_cast<const engine::BoxCollider*>(&other);
-    if (!box) return within(other.transform().position());
-    const engine::Transform& body = box->transform();
-    const glm::vec3 extent = box->size * 0.5f;
-    for (const float x : {-extent.x, extent.x}) {
-        for (const float z : {-extent.z, extent.z}) {
-            if (!within(body.TransformPoint(box->center + glm::vec3(x, 0.0f, z)))) return false;
-        }
-    }
-    return true;
+    return BayFootprint::Of(bay, other).Inside();
 }
 
 VehicleProperties* StageBus::PropertiesOf(const engine::Collider& other) {

@@ -8,6 +8,7 @@
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/StageBus.h"
+#include "game/ui/ParkingGuide.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/VehicleProperties.h"
 
@@ -46,7 +47,8 @@ void TriggerParking::OnTriggerEnter(engine::Collider& other) {
 void TriggerParking::OnTriggerStay(engine::Collider& other) {
     if (!StageBus::IsPlayer(other) || !parkingImage) return;
     // Only staying inside the lines counts, whatever the bus's speed; half out is out.
-    const auto* bay = gameObject().GetComponent<engine::BoxCollider>();
+    auto* bay = gameObject().GetComponent<engine::BoxCollider>();
+    if (!isPark) ParkingGuide::BusAt(bay, other);
     if (bay && !StageBus::StandsWithin(*bay, other)) {
         parkingImage->SetFillAmount(0.0f);
         return;
@@ -59,7 +61,9 @@ void TriggerParking::OnTriggerStay(engine::Collider& other) {
 }
 
 void TriggerParking::OnTriggerExit(engine::Collider& other) {
-    if (!StageBus::IsPlayer(other) || !parkingImage) return;
+    if (!StageBus::IsPlayer(other)) return;
+    ParkingGuide::BusGone(gameObject().GetComponent<engine::BoxCollider>());
+    if (!parkingImage) return;
     parkingImage->SetFillAmount(0.0f);
     // The empty gauge's ring goes with the bus rather than staying on the screen.
     ShowGauge(false);
@@ -73,7 +77,10 @@ void TriggerParking::Park(engine::Collider& other) {
     StageBus::SetKinematic(true);
     if (playerPosition) StageBus::SnapTo(*playerPosition);
     // Nothing re-triggers the bay: its volume goes and its paint is hidden.
-    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) world().Destroy(*volume);
+    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
+        ParkingGuide::BusGone(volume);
+        world().Destroy(*volume);
+    }
     if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);
     if (engine::GameObject* shown = gameObject().GetChild(0)) shown->SetActive(true);
     if (parkingPoint) parkingPoint->SetActive(false);

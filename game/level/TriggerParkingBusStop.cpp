@@ -10,6 +10,7 @@
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
 #include "game/level/StageBus.h"
+#include "game/ui/ParkingGuide.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/VehicleProperties.h"
 
@@ -124,7 +125,8 @@ void TriggerParkingBusStop::OnTriggerStay(engine::Collider& other) {
     // within its lines: a bus half in the bay drains it.
     isStartTrigger = true;
     isInBay = true;
-    const auto* bay = gameObject().GetComponent<engine::BoxCollider>();
+    auto* bay = gameObject().GetComponent<engine::BoxCollider>();
+    if (!isPark) ParkingGuide::BusAt(bay, other);
     IsFilling = !bay || StageBus::StandsWithin(*bay, other);
     if (!IsFilling) return;
     if (isPark || !parkingImage || parkingImage->fillAmount() < 1.0f) return;
@@ -141,6 +143,7 @@ void TriggerParkingBusStop::OnTriggerStay(engine::Collider& other) {
 
 void TriggerParkingBusStop::OnTriggerExit(engine::Collider& other) {
     if (!StageBus::IsPlayer(other)) return;
+    ParkingGuide::BusGone(gameObject().GetComponent<engine::BoxCollider>());
     IsFilling = false;
     isInBay = false;
 }
@@ -159,7 +162,10 @@ void TriggerParkingBusStop::IsAutoStartGame() {
 void TriggerParkingBusStop::TakeTheBus() {
     if (LevelManger::instance) LevelManger::instance->busStop = this;
     StageBus::SetKinematic(true);
-    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) world().Destroy(*volume);
+    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
+        ParkingGuide::BusGone(volume);
+        world().Destroy(*volume);
+    }
     player = StageBus::Active();
     if (playerPosition) StageBus::SnapTo(*playerPosition);
     if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);

@@ -5,6 +5,7 @@
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/StageBus.h"
+#include "game/ui/ParkingGuide.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/EnableEffect.h"
 #include "game/vehicle/LookAtTargetController.h"
@@ -57,7 +58,8 @@ void TriggerParkingBusStopFinish::OnTriggerStay(engine::Collider& other) {
     // within its lines.
     isStartTrigger = true;
     isInBay = true;
-    const auto* bay = gameObject().GetComponent<engine::BoxCollider>();
+    auto* bay = gameObject().GetComponent<engine::BoxCollider>();
+    if (!isPark) ParkingGuide::BusAt(bay, other);
     IsFilling = !bay || StageBus::StandsWithin(*bay, other);
     if (!IsFilling) return;
     if (isPark || !image || image->fillAmount() < 1.0f) return;
@@ -67,13 +69,17 @@ void TriggerParkingBusStopFinish::OnTriggerStay(engine::Collider& other) {
     if (PointArrow) PointArrow->SetActive(false);
     if (auto* effect = gameObject().GetComponent<EnableEffect>()) effect->ManageFinishEffect(false);
     StageBus::SetKinematic(true);
-    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) world().Destroy(*volume);
+    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
+        ParkingGuide::BusGone(volume);
+        world().Destroy(*volume);
+    }
     player = StageBus::Active();
     GameController::ManageUIDuringCutscene(false);
 }
 
 void TriggerParkingBusStopFinish::OnTriggerExit(engine::Collider& other) {
     if (!StageBus::IsPlayer(other)) return;
+    ParkingGuide::BusGone(gameObject().GetComponent<engine::BoxCollider>());
     IsFilling = false;
     isInBay = false;
 }

@@ -13,6 +13,7 @@
 namespace trailbus {
 
 class LoadingScreenLoader;
+class ParkingGuide;
 
 // The level HUD of "GamePlay": types the objective, shows and hides the driving controls, and opens
 // the dialogs, the pause menu and the one result panel of a level. Level parts reach it through
@@ -39,6 +40,7 @@ public:
 
     engine::Ref<engine::GameObject> parkingImageObj;
     engine::Ref<engine::GameObject> fillingImageObj;
+    engine::Ref<ParkingGuide> parkingGuide;  // the plan of the bus in a bay, beside the gauge
     engine::Ref<engine::GameObject> cutsceneBar;  // while shown, the countdown is not switched
     engine::Ref<engine::GameObject> fadingObj;
     engine::Ref<engine::GameObject> ArrowBtn;

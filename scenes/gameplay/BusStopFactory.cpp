@@ -78,6 +78,7 @@ engine::GameObject& BusStopFactory::BuildStop(engine::World& world, const LevelO
     trigger.isDropOff = !pickUp;
     StageLooks::AddVolume(stop, bay);
     StageLooks::PaintBay(world, stop, bay, kStopFloor, kStopLines);
+    StageLooks::StopEnd(world, stop, bay);
     trigger.playerPosition = StageLooks::BusSpot(world, stop);
     trigger.walkObject = world.CreateObject("walkObject", &stop);
     trigger.cam =
@@ -126,6 +127,7 @@ engine::GameObject& BusStopFactory::Finish(engine::World& world, engine::GameObj
     finish.isSetArrow = object.stage.setArrow;
     StageLooks::AddVolume(stop, bay);
     StageLooks::PaintBay(world, stop, bay, kFinishFloor, kFinishGreen);
+    StageLooks::StopEnd(world, stop, bay);
     finish.PointArrow = StageLooks::Marker(world, stop, "PointArrow", bay, kFinishGreen);
 
     // A banner over the bay's far end, gone with the arrow once the bus has arrived.

@@ -15,12 +15,14 @@
 #include "game/level/TimeController.h"
 #include "game/state/RewardedAdPanel.h"
 #include "game/ui/FadingUI.h"
+#include "game/ui/ParkingGuide.h"
 #include "game/ui/ShutterFlash.h"
 #include "game/ui/SteeringWheelLink.h"
 #include "game/ui/UIManagerObject.h"
 #include "scenes/gameplay/DashboardBuilder.h"
 #include "scenes/gameplay/HudPanels.h"
 #include "scenes/gameplay/MusicTrayBuilder.h"
+#include "scenes/gameplay/ParkingGuideBuilder.h"
 #include "scenes/gameplay/RatingPanelBuilder.h"
 #include "scenes/ui/ButtonBinding.h"
 
@@ -69,6 +71,8 @@ void HudBuilder::Build() {
     BuildDrivingControls(controls);
     DashboardBuilder::Build(widgets_, canvas, *ui_.drivingControlsCanvas);
     BuildControlButtons(controls);
+    // Beside the gauge, with the controls: no staged scene or panel shows it.
+    ui_.parkingGuide = ParkingGuideBuilder::Build(widgets_, controls);
     engine::GameObject& besidePanels = widgets_.Node("besidePanelsLayer", controls, UiLayout::Fill());
     ui_.layers.besidePanelsLayer = besidePanels;
     MusicTrayBuilder::Build(widgets_, besidePanels);

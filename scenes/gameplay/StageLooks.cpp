@@ -11,8 +11,17 @@ namespace trailbus {
 
 namespace {
 
-constexpr float kLineWidth = 0.15f;
-constexpr float kPaintHeight = 0.03f;  // above the ground, so the paint is never hidden in it
+// Wide and unlit, so the lines read from the chase camera well before the bay, in rain and shade.
+constexpr float kLineWidth = 0.3f;
+constexpr float kLineThickness = 0.02f;
+constexpr float kPaintHeight = 0.04f;  // above the ground, so the paint is never hidden in it
+constexpr float kStopBarDepth = 0.6f;
+constexpr glm::vec4 kStopBar{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kPostRed{0.9f, 0.1f, 0.08f, 1.0f};
+constexpr glm::vec4 kPostBand{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kPostHeight = 1.4f;
+constexpr float kPostWidth = 0.2f;
+constexpr float kPostOutside = 0.45f;  // metres beyond the side line, clear of a bus within the lines
 
 }  // namespace
 
@@ -24,13 +33,33 @@ void StageLooks::PaintBay(engine::World& world, engine::GameObject& stage, const
     const auto line = [&](glm::vec3 center, glm::vec3 extent) {
         engine::GameObject& stripe = world.CreateObject("Line", &paint);
         stripe.transform.SetLocalPosition(center);
-        AddMeshRenderer(stripe, engine::MeshShape::Box, extent, lines);
+        AddMeshRenderer(stripe, engine::MeshShape::Box, extent, lines, engine::MaterialKind::Glow);
     };
     const float x = size.x * 0.5f;
     const float z = size.z * 0.5f;
     for (const float side : {-1.0f, 1.0f}) {
-        line({side * x, kPaintHeight, 0.0f}, {kLineWidth, 0.02f, size.z + kLineWidth});
-        line({0.0f, kPaintHeight, side * z}, {size.x + kLineWidth, 0.02f, kLineWidth});
+        line({side * x, kPaintHeight, 0.0f}, {kLineWidth, kLineThickness, size.z + kLineWidth});
+        line({0.0f, kPaintHeight, side * z}, {size.x + kLineWidth, kLineThickness, kLineWidth});
+    }
+}
+
+void StageLooks::StopEnd(engine::World& world, engine::GameObject& stage, const glm::vec3& size) {
+    engine::GameObject& end = world.CreateObject("StopEnd", &stage);
+    const float front = size.z * 0.5f;
+    engine::GameObject& bar = world.CreateObject("StopBar", &end);
+    // Inside the front line, a little above it so the two never fight over the same pixels.
+    bar.transform.SetLocalPosition({0.0f, kPaintHeight + 0.005f, front - kStopBarDepth * 0.5f});
+    AddMeshRenderer(bar, engine::MeshShape::Box, {size.x, kLineThickness, kStopBarDepth}, kStopBar,
+                    engine::MaterialKind::Glow);
+    for (const float side : {-1.0f, 1.0f}) {
+        engine::GameObject& post = world.CreateObject("StopPost", &end);
+        post.transform.SetLocalPosition({side * (size.x * 0.5f + kPostOutside), kPostHeight * 0.5f, front});
+        AddMeshRenderer(post, engine::MeshShape::Box, {kPostWidth, kPostHeight, kPostWidth}, kPostRed);
+        engine::GameObject& band = world.CreateObject("Band", &post);
+        band.transform.SetLocalPosition({0.0f, kPostHeight * 0.5f - 0.25f, 0.0f});
+        AddMeshRenderer(band, engine::MeshShape::Box,
+                        glm::vec3(kPostWidth + 0.02f, 0.22f, kPostWidth + 0.02f), kPostBand,
+                        engine::MaterialKind::Glow);
     }
 }
 

@@ -21,6 +21,9 @@ public:
     // and its painted lines around it.
     static void PaintBay(engine::World& world, engine::GameObject& stage, const glm::vec3& size,
                          const glm::vec4& floor, const glm::vec4& lines);
+    // Where the bus's nose stops: a white bar painted inside the bay's front line and a striped post
+    // beside each end of it, seen past the bus from the chase camera.
+    static void StopEnd(engine::World& world, engine::GameObject& stage, const glm::vec3& size);
     // A glowing arrow pointing down at the bay from above.
     static engine::GameObject& Marker(engine::World& world, engine::GameObject& stage, const char* name,
                                       const glm::vec3& size, const glm::vec4& color);

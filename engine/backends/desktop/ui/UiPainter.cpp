@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VectorImage.h"
 
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
@@ -70,6 +71,8 @@ void UiPainter::Paint(World& world, ImDrawList& list, const UiScreenMap& map, co
             PaintImage(list, *image, item.rect, map, hovered);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
             PaintText(list, *text, item.rect, map);
+        } else if (const auto* vectors = dynamic_cast<const VectorImage*>(item.graphic)) {
+            vectors_.Paint(list, *vectors, item.rect, map);
         }
         list.PopClipRect();
     }

@@ -5,6 +5,7 @@
 #include "engine/backends/desktop/ui/UiFillShape.h"
 #include "engine/backends/desktop/ui/UiScreenMap.h"
 #include "engine/backends/desktop/ui/UiTextPainter.h"
+#include "engine/backends/desktop/ui/VectorImagePainter.h"
 #include "engine/ui/UiDrawList.h"
 
 #include <imgui.h>
@@ -28,7 +29,7 @@ class World;
 // layout stretched to the window: panels as rounded translucent cards, buttons as raised keys tinted
 // by their state (pressed, under the pointer, not interactable), images with their sprites and
 // fills, sliders as a track with a knob (steering wheels turn), texts laid out by UiTextPainter,
-// and the latest toast.
+// vector pictures by VectorImagePainter, and the latest toast.
 class UiPainter {
 public:
     UiPainter(Log& log, const ImGuiLayer& fonts, const SpriteAtlas& sprites)
@@ -50,6 +51,7 @@ private:
     const SpriteAtlas& sprites_;
     FileSprites fileSprites_;
     UiTextPainter text_;
+    VectorImagePainter vectors_;
     ToastBanner toast_;
     std::vector<UiDrawItem> items_;
     std::vector<FillVertex> fill_;

@@ -1,0 +1,172 @@
+#include "game/ui/ParkingGuide.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/level/GameObjectsContainer.h"
+#include "game/ui/UIManagerObject.h"
+#include "game/vehicle/VehicleProperties.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace trailbus {
+
+namespace {
+
+constexpr glm::vec4 kOut{1.0f, 0.22f, 0.18f, 1.0f};
+constexpr glm::vec4 kIn{0.3f, 0.95f, 0.4f, 1.0f};
+constexpr glm::vec4 kLines{1.0f, 1.0f, 1.0f, 0.95f};
+constexpr glm::vec4 kBayFloor{1.0f, 1.0f, 1.0f, 0.12f};
+constexpr glm::vec4 kBayFloorIn{0.3f, 0.95f, 0.4f, 0.3f};
+constexpr glm::vec4 kBusBody{0.85f, 0.88f, 0.92f, 0.35f};
+constexpr glm::vec4 kNose{1.0f, 1.0f, 1.0f, 0.9f};
+// Room around the bay in the plan, metres across and along, so a bus rolling in is seen whole.
+constexpr glm::vec2 kRoomAround{1.5f, 2.5f};
+constexpr float kLineWidth = 2.5f;
+constexpr float kStopBarWidth = 6.0f;
+constexpr float kOutlineWidth = 4.0f;
+
+engine::VectorShape Filled(std::vector<glm::vec2> points, glm::vec4 color) {
+    return {std::move(points), color, 0.0f, true};
+}
+
+engine::VectorShape Line(glm::vec2 from, glm::vec2 to, glm::vec4 color, float width) {
+    return {{from, to}, color, width, false};
+}
+
+}  // namespace
+
+ParkingGuide* ParkingGuide::OfHud() {
+    UIManagerObject* ui = UIManagerObject::instance;
+    return ui ? ui->parkingGuide.Get() : nullptr;
+}
+
+void ParkingGuide::BusAt(engine::BoxCollider* bay, engine::Collider& bus) {
+    if (ParkingGuide* guide = OfHud(); guide && bay) guide->Follow(*bay, bus);
+}
+
+void ParkingGuide::BusGone(const engine::BoxCollider* bay) {
+    if (ParkingGuide* guide = OfHud(); guide && bay) guide->Forget(*bay);
+}
+
+void ParkingGuide::Follow(engine::BoxCollider& bay, engine::Collider& bus) {
+    if (bay_ && bay_.Get() != &bay) return;
+    bay_ = bay;
+    bus_ = bus;
+}
+
+void ParkingGuide::Forget(const engine::BoxCollider& bay) {
+    if (bay_.Get() != &bay) return;
+    bay_ = nullptr;
+    bus_ = nullptr;
+    shown_.reset();
+    if (plan) plan->SetActive(false);
+    DrawArrow(true);
+}
+
+void ParkingGuide::LateUpdate() {
+    if (bay_ && bus_) {
+        shown_ = BayFootprint::Of(*bay_, *bus_);
+        Draw(*shown_);
+    } else {
+        shown_.reset();
+    }
+    if (plan && plan->ActiveSelf() != shown_.has_value()) plan->SetActive(shown_.has_value());
+    DrawArrow(!shown_);
+}
+
+void ParkingGuide::OnDestroy() {
+    DrawArrow(true);
+}
+
+std::string ParkingGuide::Words(const BayFootprint& footprint) {
+    if (footprint.Inside()) return "STOP HERE";
+    const ParkingHint hint = footprint.Hint();
+    std::string words;
+    const auto add = [&words](const char* move) {
+        if (!words.empty()) words += '\n';
+        words += move;
+    };
+    if (hint.along == ParkingHint::Along::Forward) add("FORWARD");
+    if (hint.along == ParkingHint::Along::Back) add("BACK");
+    if (hint.side == ParkingHint::Side::Left) add("STEER LEFT");
+    if (hint.side == ParkingHint::Side::Right) add("STEER RIGHT");
+    if (hint.straighten) add("STRAIGHTEN UP");
+    return words;
+}
+
+void ParkingGuide::Draw(const BayFootprint& footprint) {
+    if (hint) {
+        hint->text = Words(footprint);
+        hint->color = footprint.Inside() ? kIn : glm::vec4(1.0f);
+    }
+    if (!picture) return;
+    // The plan turns with the bus so that its nose points up, whichever way it came into the bay.
+    const float facing = footprint.busForward.y >= 0.0f ? 1.0f : -1.0f;
+    glm::vec2 reach = footprint.halfBay + kRoomAround;
+    for (const glm::vec2& corner : footprint.corners) reach = glm::max(reach, glm::abs(corner) + 0.5f);
+    const auto* layout = picture->gameObject().GetComponent<engine::RectTransform>();
+    const glm::vec2 size = layout ? layout->sizeDelta : glm::vec2(1.0f);
+    // Metres to the picture's fractions, the same scale across and along.
+    const float metresToPixels = std::min(size.x / (2.0f * reach.x), size.y / (2.0f * reach.y));
+    const auto at = [&](glm::vec2 plan) {
+        return glm::vec2(0.5f + facing * plan.x * metresToPixels / size.x,
+                         0.5f - facing * plan.y * metresToPixels / size.y);
+    };
+
+    const bool inside = footprint.Inside();
+    const glm::vec2 half = footprint.halfBay;
+    const std::array<glm::vec2, 4> bay{
+        {at({-half.x, half.y}), at({half.x, half.y}), at({half.x, -half.y}), at({-half.x, -half.y})}};
+    std::vector<engine::VectorShape>& shapes = picture->shapes;
+    shapes.clear();
+    shapes.push_back(Filled({bay.begin(), bay.end()}, inside ? kBayFloorIn : kBayFloor));
+    const glm::vec4 lines = inside ? kIn : kLines;
+    shapes.push_back({{bay.begin(), bay.end()}, lines, kLineWidth, true});
+    // The stop bar across the bay's front end.
+    shapes.push_back(Line(bay[0], bay[1], lines, kStopBarWidth));
+
+    const std::array<glm::vec2, 4>& corners = footprint.corners;
+    std::vector<glm::vec2> body;
+    for (const glm::vec2& corner : corners) body.push_back(at(corner));
+    shapes.push_back(Filled(body, kBusBody));
+    // Each edge in two halves, each coloured by the corner it runs to: a corner over a line shows red.
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const size_t next = (i + 1) % corners.size();
+        const glm::vec2 middle = (corners[i] + corners[next]) * 0.5f;
+        const auto colorOf = [&](size_t corner) {
+            return footprint.CornerOut(static_cast<BusCorner>(corner)) ? kOut : kIn;
+        };
+        shapes.push_back(Line(at(corners[i]), at(middle), colorOf(i), kOutlineWidth));
+        shapes.push_back(Line(at(middle), at(corners[next]), colorOf(next), kOutlineWidth));
+    }
+    // The nose: a wedge pointing forward inside the front of the outline.
+    const glm::vec2 frontLeft = corners[static_cast<size_t>(BusCorner::FrontLeft)];
+    const glm::vec2 frontRight = corners[static_cast<size_t>(BusCorner::FrontRight)];
+    const glm::vec2 forward = footprint.busForward;
+    shapes.push_back(Filled({at((frontLeft + frontRight) * 0.5f - forward * 0.4f),
+                             at(glm::mix(frontLeft, frontRight, 0.75f) - forward * 2.0f),
+                             at(glm::mix(frontLeft, frontRight, 0.25f) - forward * 2.0f)},
+                            kNose));
+}
+
+void ParkingGuide::DrawArrow(bool drawn) {
+    if (!drawn) {
+        if (hiddenArrow_) return;
+        GameObjectsContainer* container = GameObjectsContainer::Instance;
+        VehicleProperties* bus = container ? container->vehicleProp.Get() : nullptr;
+        auto* look = bus && bus->Arrow ? bus->Arrow->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!look || !look->enabled()) return;
+        look->SetEnabled(false);
+        hiddenArrow_ = look;
+    } else if (hiddenArrow_) {
+        hiddenArrow_->SetEnabled(true);
+        hiddenArrow_ = nullptr;
+    }
+}
+
+}  // namespace trailbus

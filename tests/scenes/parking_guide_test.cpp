@@ -1,0 +1,203 @@
+// The HUD's parking guide in the real "GamePlay" scene: the plan of the bus in the bay it touches,
+// which corners are over the lines, and which way it tells the driver to move.
+#include "OneLevelScene.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/level/FuelStation.h"
+#include "game/level/GameController.h"
+#include "game/level/GameObjectsContainer.h"
+#include "game/level/TriggerParking.h"
+#include "game/level/TriggerParkingBusStop.h"
+#include "game/level/TriggerParkingBusStopFinish.h"
+#include "game/state/GameContext.h"
+#include "game/ui/ParkingGuide.h"
+#include "game/ui/UIManagerObject.h"
+#include "game/vehicle/VehicleProperties.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace trailbus {
+namespace {
+
+constexpr glm::vec3 kBay{0.0f, 0.6f, 40.0f};  // the bay's centre, the bus's height on the road
+constexpr glm::vec3 kFarAway{0.0f, 0.6f, 15.0f};
+
+// A flat road with one bay of `kind`, 4.2 by 15 m, facing along the road.
+LevelDefinition RoadWithBay(LevelObjectKind kind) {
+    LevelDefinition level;
+    level.name = "TestLevel";
+    level.timeToStartLevel = 0.0f;
+    level.timeToCompleteLevel = 10.0f;
+    level.start.position = {0.0f, 0.6f, 0.0f};
+    level.objects.push_back(
+        testing::Box(LevelObjectKind::Terrain, "Ground", {0.0f, -0.5f, 100.0f}, {40.0f, 1.0f, 260.0f}));
+    LevelObjectDefinition bay = testing::Box(kind, "Bay", {0.0f, 0.0f, kBay.z}, {4.2f, 4.0f, 15.0f});
+    if (kind == LevelObjectKind::PickUpStop) bay.stage.spawnPoints = {{6.8f, 0.0f, 5.0f}};
+    if (kind == LevelObjectKind::ParkingZone) {
+        bay.stage.guardRound = {{-3, 0, 7}, {-3, 0, 0}, {-3, 0, -7}, {0, 0, -8}, {3, 0, -7}, {3, 0, -1}};
+        bay.stage.gate.position = {0.0f, 0.0f, 8.5f};
+    }
+    bay.stage.checkpoint = 0;
+    level.objects.push_back(bay);
+    CheckpointDefinition next;
+    next.pose.position = {0.0f, 2.5f, 120.0f};
+    next.size = {24.0f, 5.0f, 3.0f};
+    CheckpointDefinition atTheBay = next;
+    atTheBay.pose.position.z = kBay.z;
+    atTheBay.checkpointOnCollision = false;
+    level.checkpoints = {atTheBay, next};
+    return level;
+}
+
+class ParkingGuideScene : public ::testing::Test {
+protected:
+    void Play(LevelObjectKind kind) { testing::PlayAsFirstCareerLevel(w, RoadWithBay(kind)); }
+
+    // Puts the bus `offset` metres from the bay's centre (x to the bay's right, z along it), turned
+    // `yaw` degrees to the right, and lets a few frames pass.
+    void Place(glm::vec2 offset, float yaw) {
+        const glm::quat turn = glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f));
+        Body().Teleport(kBay + glm::vec3(offset.x, 0.0f, offset.y), turn);
+        w.Seconds(0.1);
+    }
+    void PlaceFarAway() {
+        Body().Teleport(kFarAway, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        w.Seconds(0.1);
+    }
+
+    engine::RigidBody& Body() const {
+        return *GameObjectsContainer::Instance->playerObj->GetComponent<engine::RigidBody>();
+    }
+    ParkingGuide& Guide() const { return *UIManagerObject::instance->parkingGuide; }
+    bool PlanShown() const { return Guide().plan->ActiveInHierarchy(); }
+    bool ArrowDrawn() const {
+        return GameObjectsContainer::Instance->vehicleProp->Arrow->GetComponent<engine::MeshRenderer>()
+            ->enabled();
+    }
+    float Gauge() const {
+        return UIManagerObject::instance->parkingImageObj->GetComponent<engine::Image>()->fillAmount();
+    }
+
+    engine::testing::TestWorld w;
+    GameContext::Scope context{w.world};
+};
+
+struct PoseCase {
+    const char* what;
+    glm::vec2 offset;  // metres: x to the bay's right, z towards its front end
+    float yaw;         // degrees to the right
+    std::set<BusCorner> out;
+    const char* words;
+};
+
+void PrintTo(const PoseCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ParkingGuidePose : public ParkingGuideScene, public ::testing::WithParamInterface<PoseCase> {};
+
+// A bus of 2.5 by 11 m in the bay of 4.2 by 15 m: 0.85 m to spare each side, 2 m each end.
+TEST_P(ParkingGuidePose, ShowsTheCornersOverTheLinesAndTheWayIn) {
+    const PoseCase& c = GetParam();
+    Play(LevelObjectKind::PickUpStop);
+    Place(c.offset, c.yaw);
+    ASSERT_TRUE(PlanShown());
+    const BayFootprint& footprint = *Guide().shown();
+    std::set<BusCorner> out;
+    for (const BusCorner corner :
+         {BusCorner::FrontLeft, BusCorner::FrontRight, BusCorner::RearRight, BusCorner::RearLeft}) {
+        if (footprint.CornerOut(corner)) out.insert(corner);
+    }
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(Guide().hint->text, c.words);
+    // The guide's "in" is the gauge's: it fills only then.
+    w.Seconds(0.5);
+    EXPECT_EQ(Gauge() > 0.0f, c.out.empty());
+}
+
+using enum BusCorner;
+INSTANTIATE_TEST_SUITE_P(
+    ParkingGuide, ParkingGuidePose,
+    ::testing::Values(
+        PoseCase{"Centred", {0.0f, 0.0f}, 0.0f, {}, "STOP HERE"},
+        PoseCase{"TooFarForward", {0.0f, 3.0f}, 0.0f, {FrontLeft, FrontRight}, "BACK"},
+        PoseCase{"TooFarBack", {0.0f, -3.0f}, 0.0f, {RearLeft, RearRight}, "FORWARD"},
+        PoseCase{"OffToTheLeft", {-1.2f, 0.0f}, 0.0f, {FrontLeft, RearLeft}, "STEER RIGHT"},
+        PoseCase{"OffToTheRight", {1.2f, 0.0f}, 0.0f, {FrontRight, RearRight}, "STEER LEFT"},
+        PoseCase{
+            "BackAndLeft", {-1.2f, -3.0f}, 0.0f, {FrontLeft, RearLeft, RearRight}, "FORWARD\nSTEER RIGHT"},
+        PoseCase{"TurnedTenDegrees", {0.0f, 0.0f}, 10.0f, {FrontRight, RearLeft}, "STRAIGHTEN UP"},
+        // Facing the bay's rear end, its nose over the rear line: back is towards the front.
+        PoseCase{"FacingTheOtherWayTooFar", {0.0f, -3.0f}, 180.0f, {FrontLeft, FrontRight}, "BACK"}),
+    [](const ::testing::TestParamInfo<PoseCase>& info) { return std::string(info.param.what); });
+
+class ParkingGuideBays : public ParkingGuideScene, public ::testing::WithParamInterface<LevelObjectKind> {
+protected:
+    bool Parked() const {
+        switch (GetParam()) {
+            case LevelObjectKind::ParkingZone:
+                return w.world.FindObjectOfType<TriggerParking>()->parked();
+            case LevelObjectKind::FuelStation:
+                return w.world.FindObjectOfType<FuelStation>()->parked();
+            case LevelObjectKind::FinishStop:
+                return w.world.FindObjectOfType<TriggerParkingBusStopFinish>()->parked();
+            default:
+                return w.world.FindObjectOfType<TriggerParkingBusStop>()->parked();
+        }
+    }
+};
+
+TEST_P(ParkingGuideBays, ShowsWhileTheBusTouchesTheBayAndThePlayerDrives) {
+    Play(GetParam());
+    EXPECT_FALSE(PlanShown());
+    EXPECT_TRUE(ArrowDrawn());
+
+    Place({1.2f, 0.0f}, 0.0f);
+    EXPECT_TRUE(PlanShown());
+    EXPECT_FALSE(ArrowDrawn()) << "the guidance arrow would cover the bay";
+    UIManagerObject::instance->ShowPauseMenu();
+    w.Seconds(0.3);
+    EXPECT_FALSE(PlanShown()) << "nothing is drawn over the pause menu";
+    UIManagerObject::instance->HidePauseMenu();
+    w.Seconds(0.1);
+    EXPECT_TRUE(PlanShown());
+
+    PlaceFarAway();
+    EXPECT_FALSE(PlanShown());
+    EXPECT_TRUE(ArrowDrawn());
+
+    GameController::Instance->parkingSpeed = 1.0f;
+    Place({0.0f, 0.0f}, 0.0f);
+    w.Seconds(2.5);
+    ASSERT_TRUE(Parked());
+    EXPECT_FALSE(PlanShown()) << "the stage's scene plays without it";
+    EXPECT_FALSE(Guide().shown().has_value());
+    EXPECT_TRUE(ArrowDrawn());
+}
+
+INSTANTIATE_TEST_SUITE_P(ParkingGuide, ParkingGuideBays,
+                         ::testing::Values(LevelObjectKind::PickUpStop, LevelObjectKind::ParkingZone,
+                                           LevelObjectKind::FuelStation, LevelObjectKind::FinishStop),
+                         [](const ::testing::TestParamInfo<LevelObjectKind>& info) {
+                             switch (info.param) {
+                                 case LevelObjectKind::ParkingZone:
+                                     return std::string("ParkingZone");
+                                 case LevelObjectKind::FuelStation:
+                                     return std::string("FuelStation");
+                                 case LevelObjectKind::FinishStop:
+                                     return std::string("FinishStop");
+                                 default:
+                                     return std::string("BusStop");
+                             }
+                         });
+
+}  // namespace
+}  // namespace trailbus
