@@ -65,9 +65,7 @@ void FuelStation::OnTriggerStay(engine::Collider& other) {
 }
 
 void FuelStation::OnTriggerExit(engine::Collider& other) {
-    if (!StageBus::IsPlayer(other)) return;
-    ParkingGuide::BusGone(gameObject().GetComponent<engine::BoxCollider>());
-    if (!FillingParkingImage) return;
+    if (!StageBus::IsPlayer(other) || !FillingParkingImage) return;
     FillingParkingImage->SetFillAmount(0.0f);
     // The empty gauge's ring goes with the bus rather than staying on the screen.
     if (!isParking) SetShown(ParkingImage, false);
@@ -77,7 +75,7 @@ void FuelStation::Park() {
     FillingParkingImage->SetFillAmount(0.0f);
     isParking = true;
     if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
-        ParkingGuide::BusGone(volume);
+        ParkingGuide::BusParked(volume);
         world().Destroy(*volume);
     }
     player = StageBus::Active();

@@ -61,9 +61,7 @@ void TriggerParking::OnTriggerStay(engine::Collider& other) {
 }
 
 void TriggerParking::OnTriggerExit(engine::Collider& other) {
-    if (!StageBus::IsPlayer(other)) return;
-    ParkingGuide::BusGone(gameObject().GetComponent<engine::BoxCollider>());
-    if (!parkingImage) return;
+    if (!StageBus::IsPlayer(other) || !parkingImage) return;
     parkingImage->SetFillAmount(0.0f);
     // The empty gauge's ring goes with the bus rather than staying on the screen.
     ShowGauge(false);
@@ -78,7 +76,7 @@ void TriggerParking::Park(engine::Collider& other) {
     if (playerPosition) StageBus::SnapTo(*playerPosition);
     // Nothing re-triggers the bay: its volume goes and its paint is hidden.
     if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
-        ParkingGuide::BusGone(volume);
+        ParkingGuide::BusParked(volume);
         world().Destroy(*volume);
     }
     if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);

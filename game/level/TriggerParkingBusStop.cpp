@@ -143,7 +143,6 @@ void TriggerParkingBusStop::OnTriggerStay(engine::Collider& other) {
 
 void TriggerParkingBusStop::OnTriggerExit(engine::Collider& other) {
     if (!StageBus::IsPlayer(other)) return;
-    ParkingGuide::BusGone(gameObject().GetComponent<engine::BoxCollider>());
     IsFilling = false;
     isInBay = false;
 }
@@ -163,7 +162,7 @@ void TriggerParkingBusStop::TakeTheBus() {
     if (LevelManger::instance) LevelManger::instance->busStop = this;
     StageBus::SetKinematic(true);
     if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
-        ParkingGuide::BusGone(volume);
+        ParkingGuide::BusParked(volume);
         world().Destroy(*volume);
     }
     player = StageBus::Active();

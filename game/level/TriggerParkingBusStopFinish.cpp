@@ -70,7 +70,7 @@ void TriggerParkingBusStopFinish::OnTriggerStay(engine::Collider& other) {
     if (auto* effect = gameObject().GetComponent<EnableEffect>()) effect->ManageFinishEffect(false);
     StageBus::SetKinematic(true);
     if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
-        ParkingGuide::BusGone(volume);
+        ParkingGuide::BusParked(volume);
         world().Destroy(*volume);
     }
     player = StageBus::Active();
@@ -79,7 +79,6 @@ void TriggerParkingBusStopFinish::OnTriggerStay(engine::Collider& other) {
 
 void TriggerParkingBusStopFinish::OnTriggerExit(engine::Collider& other) {
     if (!StageBus::IsPlayer(other)) return;
-    ParkingGuide::BusGone(gameObject().GetComponent<engine::BoxCollider>());
     IsFilling = false;
     isInBay = false;
 }

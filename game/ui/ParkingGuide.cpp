@@ -1,5 +1,6 @@
 #include "game/ui/ParkingGuide.h"
 
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,6 +27,7 @@ constexpr glm::vec4 kBusBody{0.85f, 0.88f, 0.92f, 0.35f};
 constexpr glm::vec4 kNose{1.0f, 1.0f, 1.0f, 0.9f};
 // Room around the bay in the plan, metres across and along, so a bus rolling in is seen whole.
 constexpr glm::vec2 kRoomAround{1.5f, 2.5f};
+constexpr glm::vec2 kBusRoom{0.5f, 0.5f};
 constexpr float kLineWidth = 2.5f;
 constexpr float kStopBarWidth = 6.0f;
 constexpr float kOutlineWidth = 4.0f;
@@ -45,18 +47,21 @@ ParkingGuide* ParkingGuide::OfHud() {
     return ui ? ui->parkingGuide.Get() : nullptr;
 }
 
-void ParkingGuide::BusAt(engine::BoxCollider* bay, engine::Collider& bus) {
-    if (ParkingGuide* guide = OfHud(); guide && bay) guide->Follow(*bay, bus);
+void ParkingGuide::BusAt(engine::BoxCollider* bay, engine::Collider& bus, bool touching) {
+    if (ParkingGuide* guide = OfHud(); guide && bay) guide->Follow(*bay, bus, touching);
 }
 
-void ParkingGuide::BusGone(const engine::BoxCollider* bay) {
+void ParkingGuide::BusParked(const engine::BoxCollider* bay) {
     if (ParkingGuide* guide = OfHud(); guide && bay) guide->Forget(*bay);
 }
 
-void ParkingGuide::Follow(engine::BoxCollider& bay, engine::Collider& bus) {
-    if (bay_ && bay_.Get() != &bay) return;
+void ParkingGuide::Follow(engine::BoxCollider& bay, engine::Collider& bus, bool touching) {
+    const bool anotherShown = bay_ && bay_.Get() != &bay && FollowedAtTheLastStep();
+    if (anotherShown && (touching_ || !touching)) return;
     bay_ = bay;
     bus_ = bus;
+    touching_ = touching;
+    followedAt_ = world().time().fixedTime();
 }
 
 void ParkingGuide::Forget(const engine::BoxCollider& bay) {
@@ -68,8 +73,13 @@ void ParkingGuide::Forget(const engine::BoxCollider& bay) {
     DrawArrow(true);
 }
 
+bool ParkingGuide::FollowedAtTheLastStep() const {
+    // Half a step's margin for the rounding of the step times.
+    return world().time().fixedTime() - followedAt_ < world().time().fixedDeltaTime() * 0.5;
+}
+
 void ParkingGuide::LateUpdate() {
-    if (bay_ && bus_) {
+    if (bay_ && bus_ && FollowedAtTheLastStep()) {
         shown_ = BayFootprint::Of(*bay_, *bus_);
         Draw(*shown_);
     } else {
@@ -107,15 +117,22 @@ void ParkingGuide::Draw(const BayFootprint& footprint) {
     if (!picture) return;
     // The plan turns with the bus so that its nose points up, whichever way it came into the bay.
     const float facing = footprint.busForward.y >= 0.0f ? 1.0f : -1.0f;
-    glm::vec2 reach = footprint.halfBay + kRoomAround;
-    for (const glm::vec2& corner : footprint.corners) reach = glm::max(reach, glm::abs(corner) + 0.5f);
+    // The view takes in the bay with some room round it and the whole bus, wherever it is.
+    glm::vec2 low = -footprint.halfBay - kRoomAround;
+    glm::vec2 high = footprint.halfBay + kRoomAround;
+    for (const glm::vec2& corner : footprint.corners) {
+        low = glm::min(low, corner - kBusRoom);
+        high = glm::max(high, corner + kBusRoom);
+    }
+    const glm::vec2 middle = (low + high) * 0.5f;
     const auto* layout = picture->gameObject().GetComponent<engine::RectTransform>();
     const glm::vec2 size = layout ? layout->sizeDelta : glm::vec2(1.0f);
-    // Metres to the picture's fractions, the same scale across and along.
-    const float metresToPixels = std::min(size.x / (2.0f * reach.x), size.y / (2.0f * reach.y));
+    // Metres to the picture's pixels, the same scale across and along.
+    const glm::vec2 span = high - low;
+    const float metresToPixels = std::min(size.x / span.x, size.y / span.y);
     const auto at = [&](glm::vec2 plan) {
-        return glm::vec2(0.5f + facing * plan.x * metresToPixels / size.x,
-                         0.5f - facing * plan.y * metresToPixels / size.y);
+        const glm::vec2 offset = facing * (plan - middle) * metresToPixels;
+        return glm::vec2(0.5f + offset.x / size.x, 0.5f - offset.y / size.y);
     };
 
     const bool inside = footprint.Inside();

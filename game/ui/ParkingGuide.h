@@ -18,11 +18,11 @@ class MeshRenderer;
 
 namespace trailbus {
 
-// The HUD's plan of the bus in the bay it touches, beside the stop gauge: the bay's lines and the
-// bus's outline seen from above, the bus's nose up, each part of the outline red where it is over
-// a line and green where it is within them; the whole bay turns green once the bus is in, which is
-// when the gauge fills. A line of text below says which way to move. While it shows, the bus's
-// guidance arrow is not drawn: it would point down into the bay and cover it.
+// The HUD's plan of the bus at the bay it touches or drives up to, beside the stop gauge: the bay's
+// lines and the bus's outline seen from above, the bus's nose up, each part of the outline red where
+// it is over a line and green where it is within them; the whole bay turns green once the bus is
+// in, which is when the gauge fills. A line of text below says which way to move. While it shows,
+// the bus's guidance arrow is not drawn: it would point down into the bay and cover it.
 class ParkingGuide : public engine::Component {
 public:
     engine::Ref<engine::GameObject> plan;  // shown while the bus touches a bay
@@ -32,13 +32,14 @@ public:
     // The guide of the level's HUD, if there is one.
     static ParkingGuide* OfHud();
     // Follow and Forget on the HUD's guide, when there is one and `bay` is set.
-    static void BusAt(engine::BoxCollider* bay, engine::Collider& bus);
-    static void BusGone(const engine::BoxCollider* bay);
+    static void BusAt(engine::BoxCollider* bay, engine::Collider& bus, bool touching = true);
+    static void BusParked(const engine::BoxCollider* bay);
 
-    // Follows `bus` in `bay`; called by the bay each physics step the bus touches it. The first bay
-    // followed keeps the guide until it lets it go.
-    void Follow(engine::BoxCollider& bay, engine::Collider& bus);
-    // Lets `bay` go: the bus has left it or parked in it.
+    // Shows `bus` against `bay` for this physics step: called each step by a bay the bus touches,
+    // and by its approach (`touching` false) while the bus drives up to it. A bay the bus touches
+    // takes the guide from one it only approaches; otherwise the one shown keeps it.
+    void Follow(engine::BoxCollider& bay, engine::Collider& bus, bool touching);
+    // Lets `bay` go at once: the bus has parked in it.
     void Forget(const engine::BoxCollider& bay);
 
     // What the plan shows this frame; empty while it is hidden.
@@ -50,11 +51,14 @@ public:
     void OnDestroy() override;
 
 private:
+    bool FollowedAtTheLastStep() const;
     void Draw(const BayFootprint& footprint);
     void DrawArrow(bool drawn);
 
     engine::Ref<engine::BoxCollider> bay_;
     engine::Ref<engine::Collider> bus_;
+    bool touching_ = false;
+    double followedAt_ = -1.0;  // scaled time of the physics step
     engine::Ref<engine::MeshRenderer> hiddenArrow_;
     std::optional<BayFootprint> shown_;
 };

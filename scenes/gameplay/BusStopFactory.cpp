@@ -79,6 +79,7 @@ engine::GameObject& BusStopFactory::BuildStop(engine::World& world, const LevelO
     StageLooks::AddVolume(stop, bay);
     StageLooks::PaintBay(world, stop, bay, kStopFloor, kStopLines);
     StageLooks::StopEnd(world, stop, bay);
+    StageLooks::AddApproach(world, stop, bay);
     trigger.playerPosition = StageLooks::BusSpot(world, stop);
     trigger.walkObject = world.CreateObject("walkObject", &stop);
     trigger.cam =
@@ -128,6 +129,7 @@ engine::GameObject& BusStopFactory::Finish(engine::World& world, engine::GameObj
     StageLooks::AddVolume(stop, bay);
     StageLooks::PaintBay(world, stop, bay, kFinishFloor, kFinishGreen);
     StageLooks::StopEnd(world, stop, bay);
+    StageLooks::AddApproach(world, stop, bay);
     finish.PointArrow = StageLooks::Marker(world, stop, "PointArrow", bay, kFinishGreen);
 
     // A banner over the bay's far end, gone with the arrow once the bus has arrived.

@@ -53,6 +53,7 @@ engine::GameObject& FuelStationFactory::Build(engine::World& world, engine::Game
     StageLooks::AddVolume(station, bay);
     StageLooks::PaintBay(world, station, bay, kBayFloor, kBayLines);
     StageLooks::StopEnd(world, station, bay);
+    StageLooks::AddApproach(world, station, bay);
     fuel.playerPosition = StageLooks::BusSpot(world, station);
     fuel.Camera = StageLooks::Camera(world, station, "Camera", {bay.x * 0.5f + 8.0f, 3.5f, -9.0f},
                                      {1.5f, 1.2f, -2.0f}, 0.5f);

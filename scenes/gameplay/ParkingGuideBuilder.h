@@ -10,7 +10,7 @@ class ParkingGuide;
 class UiFactory;
 
 // Makes the HUD's parking guide beside the stop gauge, under `layer`: a dark card with the plan of
-// the bay and the bus, and the hint below the gauge. Hidden until the bus touches a bay.
+// the bay and the bus over the hint. Hidden until the bus touches a bay.
 class ParkingGuideBuilder {
 public:
     static ParkingGuide& Build(UiFactory& widgets, engine::GameObject& layer);

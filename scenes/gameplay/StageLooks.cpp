@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "game/level/BayApproach.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -21,7 +22,9 @@ constexpr glm::vec4 kPostRed{0.9f, 0.1f, 0.08f, 1.0f};
 constexpr glm::vec4 kPostBand{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kPostHeight = 1.4f;
 constexpr float kPostWidth = 0.2f;
-constexpr float kPostOutside = 0.45f;  // metres beyond the side line, clear of a bus within the lines
+constexpr float kPostOutside = 0.45f;     // metres beyond the side line, clear of a bus within the lines
+constexpr float kApproachLength = 14.0f;  // a bus length and more
+constexpr float kApproachWider = 4.0f;    // than the bay, for a bus coming in askew
 
 }  // namespace
 
@@ -97,6 +100,16 @@ void StageLooks::AddVolume(engine::GameObject& stage, const glm::vec3& size) {
     volume.size = size;
     volume.center = {0.0f, size.y * 0.5f, 0.0f};
     volume.isTrigger = true;
+}
+
+void StageLooks::AddApproach(engine::World& world, engine::GameObject& stage, const glm::vec3& size) {
+    engine::GameObject& road = world.CreateObject("Approach", &stage);
+    road.transform.SetLocalPosition({0.0f, 0.0f, -(size.z + kApproachLength) * 0.5f});
+    auto& volume = road.AddComponent<engine::BoxCollider>();
+    volume.size = {size.x + kApproachWider, size.y, kApproachLength};
+    volume.center = {0.0f, size.y * 0.5f, 0.0f};
+    volume.isTrigger = true;
+    road.AddComponent<BayApproach>().bay = stage.GetComponent<engine::BoxCollider>();
 }
 
 }  // namespace trailbus

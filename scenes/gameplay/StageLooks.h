@@ -35,6 +35,9 @@ public:
                                       const glm::vec3& position, const glm::vec3& target, float depth);
     // The stage's trigger volume: the bay's box, standing on the ground.
     static void AddVolume(engine::GameObject& stage, const glm::vec3& size);
+    // A trigger volume on the road behind the bay (the way the bus comes in), where the HUD's parking
+    // guide already shows the bay ahead; after AddVolume.
+    static void AddApproach(engine::World& world, engine::GameObject& stage, const glm::vec3& size);
 };
 
 }  // namespace trailbus

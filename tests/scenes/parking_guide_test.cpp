@@ -1,5 +1,5 @@
-// The HUD's parking guide in the real "GamePlay" scene: the plan of the bus in the bay it touches,
-// which corners are over the lines, and which way it tells the driver to move.
+// The HUD's parking guide in the real "GamePlay" scene: the plan of the bus at the bay it touches or
+// drives up to, which corners are over the lines, and which way it tells the driver to move.
 #include "OneLevelScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -27,8 +27,8 @@
 namespace trailbus {
 namespace {
 
-constexpr glm::vec3 kBay{0.0f, 0.6f, 40.0f};  // the bay's centre, the bus's height on the road
-constexpr glm::vec3 kFarAway{0.0f, 0.6f, 15.0f};
+constexpr glm::vec3 kBay{0.0f, 0.6f, 40.0f};     // the bay's centre, the bus's height on the road
+constexpr glm::vec3 kFarAway{0.0f, 0.6f, 5.0f};  // well short of the bay and its approach
 
 // A flat road with one bay of `kind`, 4.2 by 15 m, facing along the road.
 LevelDefinition RoadWithBay(LevelObjectKind kind) {
@@ -134,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"OffToTheRight", {1.2f, 0.0f}, 0.0f, {FrontRight, RearRight}, "STEER LEFT"},
         PoseCase{
             "BackAndLeft", {-1.2f, -3.0f}, 0.0f, {FrontLeft, RearLeft, RearRight}, "FORWARD\nSTEER RIGHT"},
+        // On the road just short of the bay: the bay is ahead.
+        PoseCase{
+            "ShortOfTheBay", {0.0f, -14.0f}, 0.0f, {FrontLeft, FrontRight, RearRight, RearLeft}, "FORWARD"},
         PoseCase{"TurnedTenDegrees", {0.0f, 0.0f}, 10.0f, {FrontRight, RearLeft}, "STRAIGHTEN UP"},
         // Facing the bay's rear end, its nose over the rear line: back is towards the front.
         PoseCase{"FacingTheOtherWayTooFar", {0.0f, -3.0f}, 180.0f, {FrontLeft, FrontRight}, "BACK"}),
