@@ -16,6 +16,9 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "extra_road.j
 VALLEY_TOP = -14.2    # the top of each level's valley floor
 RIVER_RISE = 0.5      # a river's surface above the floor
 RIVER_DEPTH = 0.45    # its bed just above the floor
+# Every stage bay of a career level: the largest bus (2.7 by 13 m) has 1.35 m to spare each side and
+# 2.5 m each end, so a careful driver stops within the lines in a try or two.
+BAY = [5.4, 4, 18]
 
 
 
@@ -138,7 +141,8 @@ class Level:
 
     def stop_spawns(self, n=2):
         """Where the stop's `n` passengers stand, beside the bay."""
-        return [[6.8, 0, 5 - 1.8 * i] for i in range(n)]
+        # behind the shelter, which stands 3.2 m off the bay's door-side line
+        return [[r(BAY[0] / 2 + 4.7), 0, 5 - 1.8 * i] for i in range(n)]
 
     def pickup(self, name):
         idx = len(self.checkpoints)
@@ -147,7 +151,7 @@ class Level:
             self.cone(ahead, -(self.width / 2 - 1.2))
         self.straight(20)
         x, z = self.x, self.z
-        self.add({"kind": "pickup_stop", "name": name, "position": [r(x), r(self.y), r(z)], "yaw": r(self.h),
+        self.add({"kind": "pickup_stop", "name": name, "position": [r(x), r(self.y), r(z)], "yaw": r(self.h), "size": BAY,
                   "checkpointScript": idx, "civilianSpawnPoint": self.stop_spawns()})
         self.checkpoint(collision=False)
         self.straight(20)
@@ -167,13 +171,13 @@ class Level:
     def dropoff(self, name):
         self.pad()
         self.straight(20)
-        self.add({"kind": "dropoff_stop", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h),
+        self.add({"kind": "dropoff_stop", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h), "size": BAY,
                   "civilianSpawnPoint": self.stop_spawns()})
         self.straight(25)
 
     def fuel(self, name):
         self.straight(20)
-        obj = {"kind": "fuel_station", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h),
+        obj = {"kind": "fuel_station", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h), "size": BAY,
                "checkpoint": len(self.checkpoints)}
         self.checkpoint(collision=False)
         self.add(obj)
@@ -181,14 +185,14 @@ class Level:
 
     def parking(self, name):
         self.straight(20)
-        self.add({"kind": "parking_zone", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h),
+        self.add({"kind": "parking_zone", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h), "size": BAY,
                   "checkpoint": len(self.checkpoints)})
         self.checkpoint(collision=False)
         self.straight(25)
 
     def finish_stop(self, name):
         self.straight(20)
-        self.add({"kind": "finish_stop", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h)})
+        self.add({"kind": "finish_stop", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h), "size": BAY})
         self.straight(25)
 
     def finish(self, name):

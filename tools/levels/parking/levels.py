@@ -164,7 +164,8 @@ def lay_out(add):
     y = Yard("ParkingLevel1", "Drive ahead and stop the bus inside the green lines of the bay.", 300, 0.75)
     y.lane(40)
     y.fwd(40)
-    y.bay("finish_stop", 22)
+    # the first bays are wide and long, so a first-time driver fits in at once; they narrow from level 5
+    y.bay("finish_stop", 22, width=5.6, length=18.0)
     y.cone(-5, 45); y.cone(5, 45)
     y.fwd(22)
     add(y)
@@ -174,7 +175,7 @@ def lay_out(add):
     y.lane(70)
     y.cones_along(60, -5, every=10, ahead=5); y.cones_along(60, 5, every=10, ahead=5)
     y.fwd(70)
-    y.bay("finish_stop", 22, neighbours=[(-1, BUS)])
+    y.bay("finish_stop", 22, width=5.4, length=17.5, neighbours=[(-1, BUS)])
     y.fwd(22)
     add(y)
 
@@ -185,7 +186,7 @@ def lay_out(add):
     y.cone(4, 50); y.cone(6, 46)
     y.arc(-90, 14)
     y.fwd(8)
-    y.bay("finish_stop", 22, neighbours=[(1, BUS)])
+    y.bay("finish_stop", 22, width=5.2, length=17.0, neighbours=[(1, BUS)])
     y.fwd(22)
     add(y)
 
@@ -195,7 +196,7 @@ def lay_out(add):
     y.lane(55)
     y.cone(6, 25); y.cone(-6, 35)
     y.fwd(50)
-    y.bay("parking_zone", 24, pauses=[{"at": 1, "seconds": 1.5}])
+    y.bay("parking_zone", 24, width=4.8, length=16.0, pauses=[{"at": 1, "seconds": 1.5}])
     y.fwd(24)
     add(y)
 
