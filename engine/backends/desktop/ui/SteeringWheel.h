@@ -12,6 +12,8 @@ class Slider;
 class SteeringWheel {
 public:
     static constexpr float kMaxTurnDegrees = 135.0f;  // at either end of the slider's range
+    // How far from the centre the wheel's picture has colour (its soft shadow), in halves of its side.
+    static constexpr float kPictureRadius = 0.98f;
 
     static bool Holds(const Slider& slider);
     // Degrees the picture is turned by, clockwise on screen.

@@ -1,6 +1,7 @@
 #include "engine/backends/desktop/ui/UiPainter.h"
 
 #include "engine/backends/desktop/gl/GlTexture.h"
+#include "engine/backends/desktop/ui/RaisedKey.h"
 #include "engine/backends/desktop/ui/SpriteAtlas.h"
 #include "engine/backends/desktop/ui/SteeringWheel.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -122,15 +124,7 @@ void UiPainter::PaintPlain(ImDrawList& list, const Rect& windowRect, glm::vec4 c
     const ImVec2 max = Im(windowRect.max());
     const float shortSide = std::min(windowRect.size.x, windowRect.size.y);
     if (button) {
-        // A raised key: a darker lip below the face and a soft gloss on its upper half.
-        const float rounding = shortSide * 0.22f;
-        const float lip = button->pressed() ? 1.0f : std::max(2.0f, shortSide * 0.06f);
-        list.AddRectFilled(ImVec2(min.x, min.y + lip), ImVec2(max.x, max.y + lip), ToU32(Shade(color, 0.55f)),
-                           rounding);
-        list.AddRectFilled(min, max, ToU32(color), rounding);
-        list.AddRectFilled(min, ImVec2(max.x, (min.y + max.y) * 0.5f),
-                           IM_COL32(255, 255, 255, static_cast<int>(34 * color.a)), rounding,
-                           ImDrawFlags_RoundCornersTop);
+        RaisedKey::Paint(list, windowRect.min(), windowRect.max(), color, button->pressed());
         return;
     }
     // Screen-wide layers (fades, flashes, bars) keep square corners; cards are rounded.
@@ -178,9 +172,24 @@ void UiPainter::PaintTurned(ImDrawList& list, unsigned texture, const Rect& wind
     const auto corner = [&](glm::vec2 offset) {
         return Im(center + glm::vec2(offset.x * c - offset.y * s, offset.x * s + offset.y * c));
     };
-    list.AddImageQuad(TextureId(texture), corner({-half.x, -half.y}), corner({half.x, -half.y}),
-                      corner({half.x, half.y}), corner({-half.x, half.y}), ImVec2(0, 0), ImVec2(1, 0),
-                      ImVec2(1, 1), ImVec2(0, 1), color);
+    // The wheel is round: a polygon around its disc leaves out the picture's empty corners.
+    constexpr int kSides = 16;
+    const float reach = SteeringWheel::kPictureRadius / std::cos(std::numbers::pi_v<float> / kSides);
+    const ImVec2 uvCenter(0.5f, 0.5f);
+    list.PushTextureID(TextureId(texture));
+    list.PrimReserve(kSides * 3, kSides + 1);
+    const ImDrawIdx first = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    list.PrimWriteVtx(corner({0.0f, 0.0f}), uvCenter, color);
+    for (int i = 0; i < kSides; ++i) {
+        const float around = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSides;
+        const glm::vec2 toEdge(std::cos(around) * reach, std::sin(around) * reach);
+        list.PrimWriteVtx(corner(toEdge * half), ImVec2(0.5f + toEdge.x * 0.5f, 0.5f + toEdge.y * 0.5f),
+                          color);
+        list.PrimWriteIdx(first);
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(first + 1 + i));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(first + 1 + (i + 1) % kSides));
+    }
+    list.PopTextureID();
 }
 
 void UiPainter::PaintText(ImDrawList& list, const Text& text, const Rect& rect, const UiScreenMap& map) {
