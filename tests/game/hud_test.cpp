@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "services/telemetry/AnalyticsServices.h"
 #include "services/telemetry/firebasecall.h"
 #include "support/TestWorld.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,36 @@ TEST(Hud, ObjectiveIsTypedCharacterByCharacterInRealTimeWhilePausedThenHandsOver
     EXPECT_EQ(s.TimeScale(), 1.0f);
     s.w.Frames(1);
     EXPECT_TRUE(s.Driving());
+}
+
+TEST(Hud, CountdownStandsStillFromTheLevelStartUntilTheObjectiveHasClosed) {
+    HudScene s("challange", "Take the workers through the mud and the hill tunnel");
+    s.Build();
+    const float full = s.timer->secondsLeft();
+    const auto framesWhile = [&](const char* what, const std::function<bool()>& going) {
+        for (int frame = 0; frame < 600 && going(); ++frame) {
+            s.w.Frames(1);
+            ASSERT_EQ(s.timer->secondsLeft(), full) << what << ", frame " << frame;
+        }
+    };
+    const auto pressEscape = [&] {
+        s.w.world.input().SetKey(engine::Key::Escape, true);
+        s.w.Frames(1);
+        s.w.world.input().SetKey(engine::Key::Escape, false);
+    };
+    framesWhile("before the objective", [&] { return !HudScene::Shown(s.ui->ObjectivePanel); });
+    s.w.Frames(5);
+    // The pause menu opened and closed over the typing hands the level back to the objective.
+    pressEscape();
+    ASSERT_TRUE(HudScene::Shown(s.ui->pauseMenu));
+    int paused = 0;
+    framesWhile("under the pause menu", [&] { return ++paused < 30; });
+    pressEscape();
+    ASSERT_FALSE(HudScene::Shown(s.ui->pauseMenu));
+    framesWhile("objective shown", [&] { return HudScene::Shown(s.ui->ObjectivePanel); });
+    ASSERT_FALSE(HudScene::Shown(s.ui->ObjectivePanel)) << "the objective never closed";
+    s.w.Seconds(1);
+    EXPECT_LT(s.timer->secondsLeft(), full) << "the clock runs once the bus is driven";
 }
 
 TEST(Hud, ClosingTheObjectiveEarlyDropsItsPendingClose) {
