@@ -34,7 +34,7 @@ constexpr float kDrawerHandle = 56.0f;
 constexpr float kDrawerTop = 240.0f;
 
 constexpr std::array<const char*, 3> kFirstTutorialSteps{{
-    "Hold GO to drive and BRAKE to slow down; hold BRAKE at a stop to reverse.",
+    "Hold GO to drive and BRAKE to slow down; at a stop, press BRAKE again to reverse.",
     "Turn the steering wheel to steer, or switch to the arrow buttons with ARROWS.",
     "Tap CAMERA to change the view: behind the bus, the driver's seat or all around.",
 }};

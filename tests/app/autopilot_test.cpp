@@ -129,7 +129,7 @@ TEST_P(PathDriverTest, FollowsAnSBendAndComesToRestOnItsStopWithoutRollingOrReve
     EXPECT_TRUE(driver.standing());
     EXPECT_LT(GroundDistance(bus->transform.position(), {50, 0, 120}), 0.5f);
     EXPECT_GT(bus->transform.forward().z, 0.995f) << "not in line with the path's end";
-    // Held on the handbrake: a held brake pedal would have put it into reverse by now.
+    // Held on the handbrake, it stays where it stopped.
     const glm::vec3 rested = bus->transform.position();
     Drive(driver, 10.0);
     EXPECT_LT(GroundDistance(bus->transform.position(), rested), 0.05f);
