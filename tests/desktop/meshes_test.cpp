@@ -12,7 +12,10 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace engine::testing {
 namespace {
@@ -152,6 +155,93 @@ TEST(DesktopMeshes, ASoftSurfaceLiesOnItsRectangleAndFollowsItsHeightsFacingUp) 
         const size_t perRow = SurfaceMesh::VerticesPerRow(surface);
         SurfaceMesh::BuildRow(surface, row, std::span(again.vertices).subspan(row * perRow, perRow));
         EXPECT_FLOAT_EQ(ExtentOf(again).min.y, -0.2f) << "the dip reaches into row " << row;
+    }
+}
+
+// The height of the grid at (x, z) as a pair of triangles per cell would draw it.
+float CellHeight(const DeformableSurface& surface, float x, float z) {
+    const glm::vec2 local = (glm::vec2(x, z) + surface.extent() * 0.5f) / surface.cellSize();
+    const int column = std::min(static_cast<int>(local.x), surface.columns() - 1);
+    const int row = std::min(static_cast<int>(local.y), surface.rows() - 1);
+    const float u = local.x - static_cast<float>(column);
+    const float v = local.y - static_cast<float>(row);
+    const float a = surface.HeightAt(column, row);
+    const float b = surface.HeightAt(column + 1, row);
+    const float c = surface.HeightAt(column + 1, row + 1);
+    const float d = surface.HeightAt(column, row + 1);
+    return u >= v ? a + (b - a) * u + (c - b) * v : a + (c - d) * u + (d - a) * v;
+}
+
+TEST(DesktopMeshes, ASoftSurfaceIsCoveredOnceWithoutCracksAndLevelGroundTakesFewTriangles) {
+    struct Case {
+        const char* what;
+        std::vector<glm::vec3> presses;  // object-space points pressed down to the bottom
+    };
+    const Case cases[] = {
+        {"untouched", {}},
+        {"a dent in the middle", {{0.1f, 0, 0.2f}}},
+        {"a dent at an edge", {{-1.4f, 0, 0.9f}}},
+        {"two ruts", {{-0.6f, 0, -0.8f}, {-0.6f, 0, 0.0f}, {0.6f, 0, 0.3f}, {0.6f, 0, 0.9f}}},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        auto& surface = world.world.CreateObject("Mud").AddComponent<DeformableSurface>();
+        surface.maxDepth = 0.2f;
+        surface.radius = 0.3f;
+        surface.Build(12, 10, 0.25f);
+        for (const glm::vec3 point : c.presses)
+            for (int i = 0; i < 4; ++i) surface.Deform(point, {0, -0.1f, 0});
+        const MeshData mesh = SurfaceMesh::Build(surface);
+        ASSERT_EQ(mesh.vertices.size(), 10u * SurfaceMesh::VerticesPerRow(surface)) << c.what;
+
+        std::vector<std::array<glm::vec3, 3>> triangles;
+        for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+            const std::array<glm::vec3, 3> t{mesh.vertices[i].position, mesh.vertices[i + 1].position,
+                                             mesh.vertices[i + 2].position};
+            const float area = (t[1].x - t[0].x) * (t[2].z - t[0].z) - (t[2].x - t[0].x) * (t[1].z - t[0].z);
+            if (std::abs(area) > 1e-7f) triangles.push_back(t);
+        }
+        if (c.presses.empty()) {
+            EXPECT_EQ(triangles.size(), 2u * 10u) << "a level row is one pair";
+        } else {
+            EXPECT_LT(triangles.size(), 2u * 12u * 10u) << c.what << ": the level ground around is merged";
+        }
+
+        // Every point of the rectangle lies under exactly one triangle, at the grid's height.
+        for (float z = -1.22f; z < 1.25f; z += 0.0931f) {
+            for (float x = -1.47f; x < 1.5f; x += 0.0877f) {
+                int under = 0;
+                for (const auto& t : triangles) {
+                    const auto side = [&](glm::vec3 p, glm::vec3 q) {
+                        return (q.x - p.x) * (z - p.z) - (x - p.x) * (q.z - p.z);
+                    };
+                    const float s0 = side(t[0], t[1]);
+                    const float s1 = side(t[1], t[2]);
+                    const float s2 = side(t[2], t[0]);
+                    if ((s0 < 0 || s1 < 0 || s2 < 0) && (s0 > 0 || s1 > 0 || s2 > 0)) continue;
+                    ++under;
+                    const float whole = s0 + s1 + s2;
+                    const float height = (s1 * t[0].y + s2 * t[1].y + s0 * t[2].y) / whole;
+                    EXPECT_NEAR(height, CellHeight(surface, x, z), 1e-4f)
+                        << c.what << " at " << x << ", " << z;
+                }
+                EXPECT_EQ(under, 1) << c.what << " at " << x << ", " << z;
+            }
+        }
+        // No corner lies inside another triangle's edge, where the two could part by a pixel.
+        for (const auto& t : triangles) {
+            for (int e = 0; e < 3; ++e) {
+                const glm::vec3 p = t[e];
+                const glm::vec3 q = t[(e + 1) % 3];
+                for (const MeshVertex& v : mesh.vertices) {
+                    const glm::vec3 r = v.position;
+                    const float along = glm::dot(r - p, q - p) / glm::dot(q - p, q - p);
+                    if (along <= 1e-4f || along >= 1.0f - 1e-4f) continue;
+                    EXPECT_GT(glm::length(p + (q - p) * along - r), 1e-4f)
+                        << c.what << ": a corner on an edge at " << r.x << ", " << r.z;
+                }
+            }
+        }
     }
 }
 

@@ -27,6 +27,29 @@ void UpFace(glm::vec3 a, glm::vec3 b, glm::vec3 c, float maxDepth, MeshVertex* o
     out[2] = {c, normal, color, 1.0f, 1.0f};
 }
 
+// Which cells of the grid lie level, and where a row of cells needs corners along its edges.
+class Cells {
+public:
+    explicit Cells(const DeformableSurface& surface) : surface_(surface) {}
+
+    // All four corners of cell (column, row) at one height; outside the grid, nothing is level.
+    bool Level(int column, int row) const {
+        if (column < 0 || column >= surface_.columns() || row < 0 || row >= surface_.rows()) return false;
+        const float h = surface_.HeightAt(column, row);
+        return surface_.HeightAt(column + 1, row) == h && surface_.HeightAt(column, row + 1) == h &&
+               surface_.HeightAt(column + 1, row + 1) == h;
+    }
+    // Whether the triangles of cell row `row` have a corner on column line `line`: at the ends, and
+    // on either side of a cell that is not level. Outside the grid, no row has corners.
+    bool Corner(int line, int row) const {
+        if (row < 0 || row >= surface_.rows()) return false;
+        return line == 0 || line == surface_.columns() || !Level(line - 1, row) || !Level(line, row);
+    }
+
+private:
+    const DeformableSurface& surface_;
+};
+
 }  // namespace
 
 size_t SurfaceMesh::VerticesPerRow(const DeformableSurface& surface) {
@@ -50,15 +73,52 @@ void SurfaceMesh::BuildRow(const DeformableSurface& surface, int cellRow, std::s
         return glm::vec3(origin.x + static_cast<float>(column) * cell, surface.HeightAt(column, row),
                          origin.y + static_cast<float>(row) * cell);
     };
-    for (int column = 0; column < surface.columns(); ++column) {
-        const glm::vec3 a = corner(column, cellRow);
-        const glm::vec3 b = corner(column + 1, cellRow);
-        const glm::vec3 c = corner(column + 1, cellRow + 1);
-        const glm::vec3 d = corner(column, cellRow + 1);
-        MeshVertex* cellVertices = &out[static_cast<size_t>(column) * kVerticesPerCell];
-        UpFace(a, b, c, surface.maxDepth, cellVertices);
-        UpFace(a, c, d, surface.maxDepth, cellVertices + 3);
+    const Cells cells(surface);
+    MeshVertex* next = out.data();
+    for (int column = 0; column < surface.columns();) {
+        if (!cells.Level(column, cellRow)) {
+            const glm::vec3 a = corner(column, cellRow);
+            const glm::vec3 b = corner(column + 1, cellRow);
+            const glm::vec3 c = corner(column + 1, cellRow + 1);
+            const glm::vec3 d = corner(column, cellRow + 1);
+            UpFace(a, b, c, surface.maxDepth, next);
+            UpFace(a, c, d, surface.maxDepth, next + 3);
+            next += kVerticesPerCell;
+            ++column;
+            continue;
+        }
+        // Most of a patch lies untouched, and a run of level cells is drawn with as few triangles
+        // as its edges allow: its near and far edges keep every corner the neighbouring row has
+        // there, so the rows meet without a crack, and it costs the rasteriser far less than a pair
+        // per cell. A run never takes more vertices than its cells have.
+        int end = column + 1;
+        while (cells.Level(end, cellRow)) ++end;
+        int nearLine = column;  // along the run's -Z edge
+        int farLine = column;   // along its +Z edge
+        const auto nextLine = [&](int line, int neighbourRow) {
+            do {
+                ++line;
+            } while (line < end && !cells.Corner(line, neighbourRow));
+            return line;
+        };
+        while (nearLine < end || farLine < end) {
+            const int nearNext = nearLine < end ? nextLine(nearLine, cellRow - 1) : end + 1;
+            const int farNext = farLine < end ? nextLine(farLine, cellRow + 1) : end + 1;
+            if (nearNext <= farNext) {
+                UpFace(corner(nearLine, cellRow), corner(nearNext, cellRow), corner(farLine, cellRow + 1),
+                       surface.maxDepth, next);
+                nearLine = nearNext;
+            } else {
+                UpFace(corner(nearLine, cellRow), corner(farNext, cellRow + 1), corner(farLine, cellRow + 1),
+                       surface.maxDepth, next);
+                farLine = farNext;
+            }
+            next += 3;
+        }
+        column = end;
     }
+    // What the row does not need is left as triangles of no size, which nothing draws.
+    for (MeshVertex* empty = next; empty < out.data() + out.size(); ++empty) *empty = out[0];
 }
 
 }  // namespace engine

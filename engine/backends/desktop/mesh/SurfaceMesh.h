@@ -9,9 +9,11 @@ namespace engine {
 
 class DeformableSurface;
 
-// The ground of a DeformableSurface in its object's space (before the object's scale): a pair of
-// flat-shaded triangles per cell, the rows of cells one after the other along +Z, so that a row can
-// be made again on its own when its heights move. Sunk ground is a little darker, as wet earth is.
+// The ground of a DeformableSurface in its object's space (before the object's scale): flat-shaded
+// triangles, the rows of cells one after the other along +Z with room for a pair per cell, so that a
+// row can be made again on its own when heights move. A run of level cells takes only the triangles
+// its edges need to meet the rows beside it; the room left over holds triangles of no size. Sunk
+// ground is a little darker, as wet earth is.
 class SurfaceMesh {
 public:
     static constexpr size_t kVerticesPerCell = 6;
@@ -19,7 +21,8 @@ public:
     static size_t VerticesPerRow(const DeformableSurface& surface);
     // Every row; empty for a surface not built.
     static MeshData Build(const DeformableSurface& surface);
-    // Writes row `cellRow` (0 at -Z) into `out`, which holds VerticesPerRow vertices.
+    // Writes row `cellRow` (0 at -Z) into `out`, which holds VerticesPerRow vertices. It depends on the
+    // heights of the rows of cells beside it as well.
     static void BuildRow(const DeformableSurface& surface, int cellRow, std::span<MeshVertex> out);
 };
 

@@ -86,10 +86,14 @@ const GlMesh& MeshLibrary::Surface(const DeformableSurface& surface) {
 
 void MeshLibrary::CatchUp(const DeformableSurface& surface, SurfaceEntry& entry) {
     if (entry.revision == surface.revision()) return;
-    // A row of cells lies between two rows of corners; it is redone when either moved.
+    // A row of cells lies between two rows of corners, and its triangles follow the corners of the
+    // rows of cells on either side: it is redone when any of the four rows of corners moved.
+    const auto moved = [&](int cornerRow) {
+        return cornerRow >= 0 && cornerRow <= surface.rows() &&
+               surface.RowRevision(cornerRow) > entry.revision;
+    };
     for (int row = 0; row < surface.rows(); ++row) {
-        if (surface.RowRevision(row) <= entry.revision && surface.RowRevision(row + 1) <= entry.revision)
-            continue;
+        if (!moved(row - 1) && !moved(row) && !moved(row + 1) && !moved(row + 2)) continue;
         SurfaceMesh::BuildRow(surface, row, entry.row);
         entry.mesh->Replace(static_cast<size_t>(row) * entry.row.size(), entry.row);
     }
