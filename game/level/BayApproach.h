@@ -10,9 +10,9 @@ class Collider;
 
 namespace trailbus {
 
-// The road just short of a bay, in a trigger volume of its own: while the bus is on it, the HUD's
-// parking guide already shows the bay ahead of the bus, so a driver who stops short of the lines
-// sees that the bay is still in front.
+// The road round a bay and just short of it, in a trigger volume of its own: while the bus is on it,
+// the HUD's parking guide already shows the bay, so a driver who stops short of the lines or beside
+// them sees where the bay is.
 class BayApproach : public engine::Component {
 public:
     engine::Ref<engine::BoxCollider> bay;  // the bay's volume; gone once the bus has parked in it

@@ -18,14 +18,14 @@ class MeshRenderer;
 
 namespace trailbus {
 
-// The HUD's plan of the bus at the bay it touches or drives up to, beside the stop gauge: the bay's
+// The HUD's plan of the bus at the bay it touches or is near, beside the stop gauge: the bay's
 // lines and the bus's outline seen from above, the bus's nose up, each part of the outline red where
 // it is over a line and green where it is within them; the whole bay turns green once the bus is
 // in, which is when the gauge fills. A line of text below says which way to move. While it shows,
 // the bus's guidance arrow is not drawn: it would point down into the bay and cover it.
 class ParkingGuide : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> plan;  // shown while the bus touches a bay
+    engine::Ref<engine::GameObject> plan;  // shown while the bus is at or near a bay
     engine::Ref<engine::VectorImage> picture;
     engine::Ref<engine::Text> hint;
 
@@ -36,8 +36,8 @@ public:
     static void BusParked(const engine::BoxCollider* bay);
 
     // Shows `bus` against `bay` for this physics step: called each step by a bay the bus touches,
-    // and by its approach (`touching` false) while the bus drives up to it. A bay the bus touches
-    // takes the guide from one it only approaches; otherwise the one shown keeps it.
+    // and by its approach (`touching` false) while the bus is near it. A bay the bus touches
+    // takes the guide from one it is only near; otherwise the one shown keeps it.
     void Follow(engine::BoxCollider& bay, engine::Collider& bus, bool touching);
     // Lets `bay` go at once: the bus has parked in it.
     void Forget(const engine::BoxCollider& bay);

@@ -23,8 +23,8 @@ constexpr glm::vec4 kPostBand{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kPostHeight = 1.4f;
 constexpr float kPostWidth = 0.2f;
 constexpr float kPostOutside = 0.45f;     // metres beyond the side line, clear of a bus within the lines
-constexpr float kApproachLength = 14.0f;  // a bus length and more
-constexpr float kApproachWider = 4.0f;    // than the bay, for a bus coming in askew
+constexpr float kApproachLength = 14.0f;  // behind the bay: a bus length and more
+constexpr float kApproachBeside = 4.0f;   // each side of the bay, for a bus that came in beside it
 
 }  // namespace
 
@@ -104,9 +104,9 @@ void StageLooks::AddVolume(engine::GameObject& stage, const glm::vec3& size) {
 
 void StageLooks::AddApproach(engine::World& world, engine::GameObject& stage, const glm::vec3& size) {
     engine::GameObject& road = world.CreateObject("Approach", &stage);
-    road.transform.SetLocalPosition({0.0f, 0.0f, -(size.z + kApproachLength) * 0.5f});
+    road.transform.SetLocalPosition({0.0f, 0.0f, -kApproachLength * 0.5f});
     auto& volume = road.AddComponent<engine::BoxCollider>();
-    volume.size = {size.x + kApproachWider, size.y, kApproachLength};
+    volume.size = {size.x + 2.0f * kApproachBeside, size.y, size.z + kApproachLength};
     volume.center = {0.0f, size.y * 0.5f, 0.0f};
     volume.isTrigger = true;
     road.AddComponent<BayApproach>().bay = stage.GetComponent<engine::BoxCollider>();

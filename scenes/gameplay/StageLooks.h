@@ -35,8 +35,8 @@ public:
                                       const glm::vec3& position, const glm::vec3& target, float depth);
     // The stage's trigger volume: the bay's box, standing on the ground.
     static void AddVolume(engine::GameObject& stage, const glm::vec3& size);
-    // A trigger volume on the road behind the bay (the way the bus comes in), where the HUD's parking
-    // guide already shows the bay ahead; after AddVolume.
+    // A trigger volume round the bay and on the road behind it (the way the bus comes in), where the
+    // HUD's parking guide already shows the bay; after AddVolume.
     static void AddApproach(engine::World& world, engine::GameObject& stage, const glm::vec3& size);
 };
 

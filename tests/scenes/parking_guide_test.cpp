@@ -1,5 +1,5 @@
 // The HUD's parking guide in the real "GamePlay" scene: the plan of the bus at the bay it touches or
-// drives up to, which corners are over the lines, and which way it tells the driver to move.
+// is near, which corners are over the lines, and which way it tells the driver to move.
 #include "OneLevelScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         // On the road just short of the bay: the bay is ahead.
         PoseCase{
             "ShortOfTheBay", {0.0f, -14.0f}, 0.0f, {FrontLeft, FrontRight, RearRight, RearLeft}, "FORWARD"},
+        PoseCase{
+            "BesideTheBay", {4.5f, 0.0f}, 0.0f, {FrontLeft, FrontRight, RearRight, RearLeft}, "STEER LEFT"},
         PoseCase{"TurnedTenDegrees", {0.0f, 0.0f}, 10.0f, {FrontRight, RearLeft}, "STRAIGHTEN UP"},
         // Facing the bay's rear end, its nose over the rear line: back is towards the front.
         PoseCase{"FacingTheOtherWayTooFar", {0.0f, -3.0f}, 180.0f, {FrontLeft, FrontRight}, "BACK"}),
