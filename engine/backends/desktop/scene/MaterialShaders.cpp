@@ -21,12 +21,14 @@ layout(location = 9) in vec4 i_normal1;
 layout(location = 10) in vec4 i_normal2;
 layout(location = 11) in vec4 i_color;
 layout(location = 12) in float a_sunlight;
+// Every mesh is flat-shaded: a face's corners share its normal and its paint, so those are handed
+// on flat and only the positions are interpolated across the face.
 out vec3 v_world;
-out vec3 v_albedo;
+flat out vec3 v_albedo;
 flat out float v_alpha;
 #ifdef PIXEL_LIGHT
-out vec3 v_normal;
-out float v_sunlight;
+flat out vec3 v_normal;
+flat out float v_sunlight;
 #endif
 #ifdef VERTEX_LIGHT
 // Every face is flat and the sun is a direction, so without a shadow map a face's light is the
@@ -41,7 +43,7 @@ vec3 LightOf(vec3 normal) {
 #endif
 #ifdef SURFACE
 out vec3 v_local;
-out vec3 v_localNormal;
+flat out vec3 v_localNormal;
 #endif
 #ifdef ROAD
 flat out float v_halfWidth;  // metres
@@ -79,11 +81,11 @@ void main() {
 
 constexpr const char* kFragment = R"(
 in vec3 v_world;
-in vec3 v_albedo;
+flat in vec3 v_albedo;
 flat in float v_alpha;
 #ifdef PIXEL_LIGHT
-in vec3 v_normal;
-in float v_sunlight;
+flat in vec3 v_normal;
+flat in float v_sunlight;
 #endif
 #ifdef VERTEX_LIGHT
 flat in vec3 v_lightFront;
@@ -91,7 +93,7 @@ flat in vec3 v_lightBack;
 #endif
 #ifdef SURFACE
 in vec3 v_local;
-in vec3 v_localNormal;
+flat in vec3 v_localNormal;
 uniform sampler2D u_surface;
 uniform float u_repeat;
 uniform vec2 u_scroll;
