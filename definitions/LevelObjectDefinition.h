@@ -41,10 +41,14 @@ enum class LevelObjectKind {
     ObjectiveTarget,   // a volume that counts down a Kill objective, gone once driven through
     CameraView,        // a marker a tutorial puts the camera at
     Intro,             // an opening camera shot
-    Obstacle,  // a solid obstacle tagged "cone": a barrier, a wall, a rock, a tree or a parked vehicle
-    Bridge,    // a road deck with rails, standing on piers
-    River,     // water, trigger "water", on a bed between two sloping banks
+    Obstacle,   // a solid obstacle tagged "cone": a barrier, a wall, a rock, a tree or a parked vehicle
+    Bridge,     // a road deck with rails, standing on piers
+    River,      // water, trigger "water", on a bed between two sloping banks
+    GuardRail,  // a solid rail on posts along +Z, with chevron boards where the road bends
 };
+
+// Which way a guard rail's chevron boards point: the way the road bends past them.
+enum class ChevronSide { None, Left, Right };
 
 enum class TerrainShape { Box, Ramp, Heightfield };
 
@@ -72,6 +76,9 @@ struct LevelObjectDefinition {
     // it rises there, metres.
     float bankWidth = 6.0f;
     float bankHeight = 1.5f;
+
+    // Guard rails only.
+    ChevronSide chevrons = ChevronSide::None;
 
     // Bus stops, parking zones, fuel stations and photo spots.
     StageDefinition stage;

@@ -61,10 +61,23 @@ void ReadRiver(JsonFields& fields, LevelObjectDefinition& object) {
     object.bankHeight = fields.Number("bankHeight", object.bankHeight, ContentRanges::kSize);
 }
 
+void ReadGuardRail(JsonFields& fields, LevelObjectDefinition& object) {
+    const std::string side = fields.String("chevrons", "none");
+    if (side == "none") {
+        object.chevrons = ChevronSide::None;
+    } else if (side == "left") {
+        object.chevrons = ChevronSide::Left;
+    } else if (side == "right") {
+        object.chevrons = ChevronSide::Right;
+    } else {
+        fields.Fail("chevrons", "expected \"none\", \"left\" or \"right\", not \"" + side + "\"");
+    }
+}
+
 // Stage bays fit the longest bus with a little room: parking means stopping within the lines.
 constexpr glm::vec3 kBay{4.2f, 4.0f, 15.0f};
 
-constexpr std::array<LevelObjectKindInfo, 29> kKinds{{
+constexpr std::array<LevelObjectKindInfo, 30> kKinds{{
     {"start_point", LevelObjectKind::StartPoint, "", {3.0f, 0.1f, 3.0f}, nullptr},
     {"finish", LevelObjectKind::Finish, "Finish", {8.0f, 4.0f, 4.0f}, nullptr},
     {"fall_zone", LevelObjectKind::FallZone, "Failed", {40.0f, 2.0f, 40.0f}, nullptr},
@@ -106,6 +119,7 @@ constexpr std::array<LevelObjectKindInfo, 29> kKinds{{
     {"obstacle", LevelObjectKind::Obstacle, "cone", {3.0f, 1.0f, 0.6f}, &ReadObstacle},
     {"bridge", LevelObjectKind::Bridge, "", {12.0f, 14.0f, 40.0f}, nullptr},
     {"river", LevelObjectKind::River, "water", {30.0f, 0.6f, 160.0f}, &ReadRiver},
+    {"guard_rail", LevelObjectKind::GuardRail, "", {0.3f, 1.2f, 20.0f}, &ReadGuardRail},
 }};
 
 }  // namespace

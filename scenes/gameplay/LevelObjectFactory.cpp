@@ -10,6 +10,7 @@
 #include "scenes/gameplay/BusStopFactory.h"
 #include "scenes/gameplay/CutsceneFactory.h"
 #include "scenes/gameplay/FuelStationFactory.h"
+#include "scenes/gameplay/GuardRailFactory.h"
 #include "scenes/gameplay/HazardFactory.h"
 #include "scenes/gameplay/LevelObjectLooks.h"
 #include "scenes/gameplay/ObjectiveFactory.h"
@@ -173,7 +174,7 @@ struct KindBuilder {
     Builder build;
 };
 
-constexpr std::array<KindBuilder, 29> kBuilders{{
+constexpr std::array<KindBuilder, 30> kBuilders{{
     {LevelObjectKind::StartPoint, &Marker},
     {LevelObjectKind::Finish, &Finish},
     {LevelObjectKind::FallZone, &Trigger},
@@ -203,6 +204,7 @@ constexpr std::array<KindBuilder, 29> kBuilders{{
     {LevelObjectKind::Obstacle, &Obstacle},
     {LevelObjectKind::Bridge, &BridgeFactory::Build},
     {LevelObjectKind::River, &RiverFactory::Build},
+    {LevelObjectKind::GuardRail, &GuardRailFactory::Build},
 }};
 
 }  // namespace

@@ -125,6 +125,7 @@ void LevelObjectLooks::Dress(engine::GameObject& node, const LevelObjectDefiniti
         case LevelObjectKind::Obstacle:
         case LevelObjectKind::Bridge:
         case LevelObjectKind::River:
+        case LevelObjectKind::GuardRail:
             break;  // dressed by their builders, which add the parts they are made of
     }
 }

@@ -63,7 +63,7 @@ TEST(Content, ShippedFilesLoadWithEveryLevelPlayableToTheEnd) {
          {LevelObjectKind::Mud, LevelObjectKind::Tunnel, LevelObjectKind::PickUpStop,
           LevelObjectKind::DropOffStop, LevelObjectKind::FinishStop, LevelObjectKind::ParkingZone,
           LevelObjectKind::FuelStation, LevelObjectKind::Obstacle, LevelObjectKind::TowStage,
-          LevelObjectKind::Bridge, LevelObjectKind::River}) {
+          LevelObjectKind::Bridge, LevelObjectKind::River, LevelObjectKind::GuardRail}) {
         EXPECT_TRUE(played.contains(kind)) << "no level has a " << LevelObjectKinds::Of(kind).name;
     }
     EXPECT_GE(content.civilians.size(), 2u);
@@ -272,6 +272,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown obstacle model", false, "/levels/0/objects/1",
                    R"({"kind": "obstacle", "model": "piano", "position": [0, 0, 0]})",
                    "levels[0].objects[1].model", "not \"piano\""},
+        BrokenCase{"chevrons pointing nowhere", false, "/levels/0/objects/1",
+                   R"({"kind": "guard_rail", "chevrons": "up", "position": [0, 0, 0]})",
+                   "levels[0].objects[1].chevrons", "not \"up\""},
+        BrokenCase{"chevrons on a finish", false, "/levels/0/objects/1/chevrons", "\"left\"",
+                   "levels[0].objects[1].chevrons", "unknown field"},
         BrokenCase{"obstacle field on a finish", false, "/levels/0/objects/1/model", "\"rock\"",
                    "levels[0].objects[1].model", "unknown field"},
         BrokenCase{"stage field on a finish", false, "/levels/0/objects/1/checkpoint", "0",

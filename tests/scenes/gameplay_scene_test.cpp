@@ -405,6 +405,18 @@ void ExpectBuiltAsItsKind(const engine::GameObject& group, const LevelObjectDefi
             EXPECT_NE(built->Find("LeftBank"), nullptr);
             EXPECT_NE(built->Find("RightBank"), nullptr);
             break;
+        case LevelObjectKind::GuardRail: {
+            // Solid and untagged: the bus leans on it without failing the level.
+            EXPECT_EQ(built->tag, "");
+            const engine::GameObject* rail = built->Find("Rail");
+            ASSERT_NE(rail, nullptr);
+            const auto* box = rail->GetComponent<engine::BoxCollider>();
+            ASSERT_NE(box, nullptr);
+            EXPECT_FALSE(box->isTrigger);
+            EXPECT_EQ(box->size, object.size);
+            EXPECT_EQ(rail->tag, "");
+            break;
+        }
         case LevelObjectKind::Terrain:
             EXPECT_TRUE(built->GetComponentInChildren<engine::HeightfieldCollider>(true) ||
                         (boxes.size() == 1 && !boxes[0]->isTrigger));

@@ -1,8 +1,10 @@
 """One career level laid out along its road.
 
 A `Level` drives the road from the start, heading +Z (heading 0; positive turns are to the right),
-laying road slabs, ramps, stops, bays and hazards as it goes; `scenery()` adds the valley floor, the
-fall zone and the trees and rocks, and `level()` writes the level as the content file's JSON object.
+laying road slabs, ramps, bends with their chevron rails, stops, bays and hazards as it goes;
+`scenery()` adds the valley floor, the grass verges the road runs along above a deep valley, the fall
+zone below their edges and the trees and rocks, and `level()` writes the level as the content file's
+JSON object.
 Distances are metres, angles degrees.
 """
 import json
@@ -19,6 +21,15 @@ RIVER_DEPTH = 0.45    # its bed just above the floor
 # Every stage bay of a career level: the largest bus (2.7 by 13 m) has 1.35 m to spare each side and
 # 2.5 m each end, so a careful driver stops within the lines in a try or two.
 BAY = [5.4, 4, 18]
+# Above a deep valley the road runs along a grass verge this wide each side, a bus that leaves the
+# road drives on it; beyond it a cliff drops to the valley floor.
+VERGE = 12.0
+VERGE_DROP = 0.25     # the verge's grass below the road's top
+# No bend is sharper than this: a bus that comes into one at the pace of the straight before it
+# keeps to the road, or leans on the rail along its outside.
+MIN_BEND_RADIUS = 60.0
+RAIL = [0.3, 1.4, 0]  # a guard rail's thickness and height; its foot stands on the verge
+RAIL_LEAD = 14.0      # metres of rail before and after a bend, where a bus running on straight meets it
 
 
 
@@ -42,9 +53,12 @@ class Level:
         self.rand = random.Random(seed)
         self.minx = self.maxx = self.minz = self.maxz = 0.0
         self.centre = [(0.0, 0.0)]  # the road's centre line
+        self.verges = []  # the road's slabs and ramps, as (centre x, z, yaw, length, top y, pitch)
+        self.deep = valley < -10  # a valley deep enough that the road runs on verges above it
         # the yard the bus starts in, long enough for its whole length behind the start
         self.add({"kind": "terrain", "name": "StartYard", "material": road,
                   "position": [0, -0.5, -8], "size": [width + 4, 1, 24]})
+        self.verges.append((0.0, -8.0, 0.0, 24.0 - width * 0.5, 0.0, 0.0))
 
     def fwd(self):
         a = math.radians(self.h)
@@ -86,13 +100,16 @@ class Level:
             self.add({"kind": "terrain", "name": self.name_of("Road"), "material": mat,
                       "position": [r(cx), r(self.y - 0.5), r(cz)], "yaw": r(self.h),
                       "size": [self.width, 1, r(length + self.width * 0.5)]})
+            self.verges.append((cx, cz, self.h, length, self.y, 0.0))
         self.x += dx * length
         self.z += dz * length
         self.route_to(self.x, self.y, self.z, speed)
         self.track(self.x, self.z)
 
     def turn(self, angle, radius=30.0, speed=None):
-        """A bend of `angle` degrees (positive: right) of chords at most 15° each."""
+        """A bend of `angle` degrees (positive: right) of chords at most 15° each, radius at least
+        MIN_BEND_RADIUS, with a rail of chevron boards along its outside."""
+        radius = max(radius, MIN_BEND_RADIUS)
         if speed is None:
             speed = 6.0 if radius < 45 else 8.0
         # the last stretch before a bend is driven at the bend's speed
@@ -102,10 +119,26 @@ class Level:
         steps = max(1, math.ceil(abs(angle) / 15.0))
         a = angle / steps
         chord = 2 * radius * math.sin(math.radians(abs(a)) / 2)
+        outside = -(self.width / 2 + 0.8) if angle > 0 else self.width / 2 + 0.8
+        chevrons = "right" if angle > 0 else "left"
+        self.rail(RAIL_LEAD, outside, chevrons, back=True)
         self.h += a / 2
         for i in range(steps):
+            self.rail(chord + 2, outside, chevrons, ahead=chord / 2)
             self.straight(chord, speed=speed)
             self.h += a if i < steps - 1 else a / 2
+        self.rail(RAIL_LEAD, outside, chevrons)
+
+    def rail(self, length, side, chevrons="none", ahead=None, back=False):
+        """A guard rail `length` long, `side` metres to the right of the centre line (negative: left),
+        along the road from here (`back`: up to here; `ahead`: centred that far on)."""
+        centre = -length / 2 if back else (length / 2 if ahead is None else ahead)
+        x, z = self.at(centre, side)
+        obj = {"kind": "guard_rail", "name": self.name_of("Rail"), "position": [r(x), r(self.y - VERGE_DROP), r(z)],
+               "yaw": r(self.h), "size": [RAIL[0], RAIL[1], r(length)]}
+        if chevrons != "none":
+            obj["chevrons"] = chevrons
+        self.add(obj)
 
     def ramp(self, length, rise):
         """A dirt slope climbing `rise` metres over `length` metres on."""
@@ -117,6 +150,7 @@ class Level:
         self.add({"kind": "terrain", "name": self.name_of("Slope"), "material": "dirt", "shape": "ramp",
                   "position": [r(cx), r(cy), r(cz)], "yaw": r(self.h), "pitch": r(pitch),
                   "size": [self.width, 1, r(slope + 1.0)]})
+        self.verges.append((cx, cz, self.h, slope, self.y + rise / 2, pitch))
         self.x += dx * length
         self.z += dz * length
         self.y += rise
@@ -290,16 +324,71 @@ class Level:
                   "yaw": r(self.h), "size": [self.width, 4, 4], "hitch": {"position": [4.5, 0, 4]}})
         self.straight(40)
 
+    def verge_objects(self):
+        """The grass verges along the road above a deep valley, each from the valley floor up to just
+        under the road; where one would stand in a river's water, rails on both edges of the road."""
+        reach = self.width / 2 + VERGE
+        for i, (cx, cz, yaw, length, top, pitch) in enumerate(self.verges):
+            # long enough to close the outside of a bend's joints; neighbours alternate 3 cm in
+            # height so that their overlapping grass does not flicker
+            span = length + self.width * 0.5 + 5.0
+            if self.crosses_river(cx, cz, yaw, span, reach):
+                for side in (-1, 1):
+                    self.verge_rail(cx, cz, yaw, span, top, side * (self.width / 2 + 0.4))
+                continue
+            grass_top = top - VERGE_DROP + (0.03 if i % 2 else 0.0)
+            depth = max(top, top + math.tan(math.radians(abs(pitch))) * span / 2) - self.valley + 1.0
+            centre_y = grass_top - depth / 2 / math.cos(math.radians(pitch))
+            obj = {"kind": "terrain", "name": self.name_of("Verge"), "material": "grass",
+                   "position": [r(cx), r(centre_y), r(cz)], "yaw": r(yaw), "size": [r(2 * reach), r(depth), r(span)]}
+            if pitch:
+                obj.update({"shape": "ramp", "pitch": r(pitch)})
+            self.add(obj)
+
+    def verge_rail(self, cx, cz, yaw, length, top, side):
+        a = math.radians(yaw)
+        x, z = cx + math.cos(a) * side, cz - math.sin(a) * side
+        self.add({"kind": "guard_rail", "name": self.name_of("Rail"), "position": [r(x), r(top), r(z)],
+                  "yaw": r(yaw), "size": [RAIL[0], RAIL[1], r(length)]})
+
+    def crosses_river(self, cx, cz, yaw, length, reach):
+        """Whether a verge `length` long and `reach` each side of its centre line stands in a river."""
+        a = math.radians(yaw)
+        fx, fz, sx, sz = math.sin(a), math.cos(a), math.cos(a), -math.sin(a)
+        steps = max(1, math.ceil(length / 4))
+        for i in range(steps + 1):
+            along = -length / 2 + length * i / steps
+            for side in (-reach, 0.0, reach):
+                if self.in_water(cx + fx * along + sx * side, cz + fz * along + sz * side):
+                    return True
+        return False
+
+    def in_water(self, x, z):
+        for o in self.objects:
+            if o["kind"] != "river":
+                continue
+            rx, _, rz = o["position"]
+            a = math.radians(o["yaw"])
+            dx, dz = x - rx, z - rz
+            along = dx * math.sin(a) + dz * math.cos(a)
+            across = dx * math.cos(a) - dz * math.sin(a)
+            if abs(along) < o["size"][2] / 2 and abs(across) < o["size"][0] / 2 + 1:
+                return True
+        return False
+
     def scenery(self, trees=40, rocks=12):
-        """The valley floor, the fall zone, and trees and rocks down there along the road."""
+        """The valley floor, the verges, the fall zone, and trees and rocks down there along the road."""
         pad = 120
         cx, cz = (self.minx + self.maxx) / 2, (self.minz + self.maxz) / 2
         sx, sz = self.maxx - self.minx + 2 * pad, self.maxz - self.minz + 2 * pad
         self.add({"kind": "terrain", "name": "ValleyFloor", "material": "grass",
                   "position": [r(cx), r(self.valley - 0.5), r(cz)], "size": [r(sx), 1, r(sz)]})
-        # above the floor of a deep valley, so that a falling bus fails before it lands; under the
-        # floor of a shallow one, which a bus that leaves the road just drives on
-        fall = self.valley + 5.2 if self.valley < -10 else self.valley - 5
+        if self.deep:
+            self.verge_objects()
+        # above the floor of a deep valley, under the verges' cliffs, so that a bus falling off one
+        # fails before it lands; under the floor of a shallow one, which a bus that leaves the road
+        # just drives on
+        fall = self.valley + 5.2 if self.deep else self.valley - 5
         self.add({"kind": "fall_zone", "name": "FallZone", "position": [r(cx), r(fall), r(cz)], "size": [r(sx), 2, r(sz)]})
         pts = self.centre
         for i in range(trees + rocks):
@@ -308,7 +397,7 @@ class Level:
             dist = self.rand.uniform(16, 60)
             x, z = px + math.cos(ang) * dist, pz + math.sin(ang) * dist
             # on a shallow valley's floor a bus that leaves the road needs room before the trees
-            if self.near_road(x, z, 14 if self.valley < -10 else 26):
+            if self.near_road(x, z, self.width / 2 + VERGE + 4 if self.deep else 26):
                 continue
             if self.in_river(x, z):
                 continue
