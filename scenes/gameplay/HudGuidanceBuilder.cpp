@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParameterSlide.h"
 #include "engine/ui/Text.h"
@@ -83,9 +84,10 @@ void HudGuidanceBuilder::BuildFirstTutorial(engine::GameObject& controls, engine
                                   UiLayout::At(kBottom, {0.0f, -150.0f}, {640.0f, 150.0f}), kCardColor));
         widgets_.Label("Text", card, UiLayout::At({0.5f, 0.0f}, {0.0f, 12.0f}, {600.0f, 70.0f}),
                        kFirstTutorialSteps[i], 24.0f);
-        BindClick(widgets_.Button("OkButton", card,
-                                  UiLayout::At({0.5f, 1.0f}, {0.0f, -12.0f}, {160.0f, 52.0f}), "OK"),
-                  tutorial, &TutorialLevel::ButtonClicked, "ButtonClicked");
+        engine::Button& ok = widgets_.Button(
+            "OkButton", card, UiLayout::At({0.5f, 1.0f}, {0.0f, -12.0f}, {160.0f, 52.0f}), "OK");
+        BindClick(ok, tutorial, &TutorialLevel::ButtonClicked, "ButtonClicked");
+        ok.gameObject().AddComponent<engine::ButtonShortcut>();
     }
 }
 
@@ -112,9 +114,10 @@ void HudGuidanceBuilder::BuildSecondTutorial(engine::GameObject& controls) {
     card.SetActive(false);
     widgets_.Label("Text", card, UiLayout::At({0.5f, 0.0f}, {0.0f, 8.0f}, {500.0f, 40.0f}),
                    "The yellow notes show the buttons of the road.", 22.0f);
-    BindClick(widgets_.Button("GotItButton", card,
-                              UiLayout::At({0.5f, 1.0f}, {0.0f, -10.0f}, {160.0f, 48.0f}), "GOT IT"),
-              tutorial, &TutorialLevel1::ButtonClicked, "ButtonClicked");
+    engine::Button& gotIt = widgets_.Button(
+        "GotItButton", card, UiLayout::At({0.5f, 1.0f}, {0.0f, -10.0f}, {160.0f, 48.0f}), "GOT IT");
+    BindClick(gotIt, tutorial, &TutorialLevel1::ButtonClicked, "ButtonClicked");
+    gotIt.gameObject().AddComponent<engine::ButtonShortcut>();
 }
 
 void HudGuidanceBuilder::BuildHintDrawer(engine::GameObject& controls) {

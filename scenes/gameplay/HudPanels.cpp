@@ -4,6 +4,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RowLayout.h"
@@ -90,6 +91,7 @@ void HudPanels::BuildObjective(engine::GameObject& canvas) {
     // The panel also closes by itself, so the click belongs to the button and not to the operation.
     close.onClick.AddListener(&GameController::ButtonSFX, "ButtonSFX");
     BindClick(close, ui_, &UIManagerObject::DisableObjectivePanel, "DisableObjectivePanel");
+    close.gameObject().AddComponent<engine::ButtonShortcut>();
     ui_.ObjectivePanel = panel;
 }
 

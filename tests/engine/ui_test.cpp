@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -302,6 +303,45 @@ TEST_F(UiHitTestScene, AClickAtThePointerPressesTheButtonUnderIt) {
     Button* locked = UiHitTest::TopmostButton(w.world, {650, 50});
     ASSERT_NE(locked, nullptr);
     EXPECT_FALSE(locked->Press());
+}
+
+TEST_F(UiTest, AShortcutClicksItsButtonOnlyWhileNothingCoversIt) {
+    struct Case {
+        const char* what;
+        bool covered;
+        bool shownWithThePress;  // the card comes up in the very frame the key goes down
+        Key key;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"shown and uncovered", false, false, Key::Enter, 1},
+        {"under a panel", true, false, Key::Enter, 0},
+        {"shown in the frame of the press", false, true, Key::Enter, 0},
+        {"another key", false, false, Key::Escape, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& hud = MakeCanvas("Hud", 0);
+        GameObject& popup = MakeCanvas("Popup", 5);
+        GameObject& card = Widget("Card", hud, {100, 100}, {300, 150});
+        Button& ok = MakeButton("Ok", card, {70, 90}, {160, 50});
+        ok.gameObject().AddComponent<ButtonShortcut>();
+        Widget("Cover", popup, {0, 0}, {600, 400}).AddComponent<Image>().gameObject().SetActive(c.covered);
+        int clicks = 0;
+        ok.onClick.AddListener([&] { ++clicks; }, "Count");
+
+        if (c.shownWithThePress) card.SetActive(false);
+        w.Frames(2);
+        if (c.shownWithThePress) card.SetActive(true);
+        w.world.input().SetKey(c.key, true);
+        w.Frames(1);
+        w.world.input().SetKey(c.key, false);
+        w.Frames(2);
+        EXPECT_EQ(clicks, c.clicks);
+        w.world.Destroy(hud);
+        w.world.Destroy(popup);
+        w.Frames(1);
+    }
 }
 
 TEST_F(UiTest, ASliderKeepsItsValueInRangeAndReportsOnlyChanges) {
