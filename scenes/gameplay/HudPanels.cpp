@@ -152,9 +152,9 @@ void HudPanels::BuildComplete(engine::GameObject& canvas) {
 
 void HudPanels::BuildFail(engine::GameObject& canvas) {
     engine::GameObject& panel = Dialog(widgets_, canvas, "levelFailMenu", "LEVEL FAILED");
-    auto& interstitial = panel.AddComponent<Adscaller_Brix>();
-    interstitial.IsLevelDependant = true;
-    interstitial.isDelay = true;
+    // The interstitial comes as the panel opens, never seconds later: one that came up while the
+    // player reached for a button would take the press meant for that button.
+    panel.AddComponent<Adscaller_Brix>().IsLevelDependant = true;
     ui_.LevelfailSetment = widgets_.Label("LevelfailSetment", panel,
                                           UiLayout::At(kCenter, {0.0f, -40.0f}, {680.0f, 160.0f}), "", 32.0f);
     engine::GameObject& buttons = ButtonRow(widgets_, panel);
