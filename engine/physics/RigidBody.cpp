@@ -63,7 +63,11 @@ glm::vec3 RigidBody::velocity() const {
 }
 
 void RigidBody::SetVelocity(const glm::vec3& metresPerSecond) {
-    body_.setLinearVelocity(ToBullet(metresPerSecond) * body_.getLinearFactor());
+    using C = RigidbodyConstraints;
+    // The axes as `constraints` now reads, not as last applied: a motion given back in the same
+    // frame an axis is freed must survive the step that frees it.
+    body_.setLinearVelocity(ToBullet(metresPerSecond) * FreeAxes(constraints, C::FreezePositionX,
+                                                                 C::FreezePositionY, C::FreezePositionZ));
     if (!isKinematic) body_.activate(true);
 }
 
@@ -72,7 +76,9 @@ glm::vec3 RigidBody::angularVelocity() const {
 }
 
 void RigidBody::SetAngularVelocity(const glm::vec3& radiansPerSecond) {
-    body_.setAngularVelocity(ToBullet(radiansPerSecond) * body_.getAngularFactor());
+    using C = RigidbodyConstraints;
+    body_.setAngularVelocity(ToBullet(radiansPerSecond) * FreeAxes(constraints, C::FreezeRotationX,
+                                                                   C::FreezeRotationY, C::FreezeRotationZ));
     if (!isKinematic) body_.activate(true);
 }
 

@@ -40,6 +40,8 @@ public:
     glm::quat rotation() const;
     glm::vec3 worldCenterOfMass() const;
     glm::vec3 velocity() const;  // m/s of the centre of mass
+    // Takes effect at once along the axes `constraints` leaves free, even before a change of
+    // `constraints` is applied; the same for the spin.
     void SetVelocity(const glm::vec3& metresPerSecond);
     glm::vec3 angularVelocity() const;  // rad/s about world axes
     void SetAngularVelocity(const glm::vec3& radiansPerSecond);

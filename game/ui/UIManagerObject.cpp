@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
@@ -44,6 +45,12 @@ void StopCountdownWarning() {
 VehicleProperties* Bus() {
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     return container ? container->vehicleProp.Get() : nullptr;
+}
+
+engine::RigidBody* BusBody() {
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    engine::GameObject* bus = container ? container->playerObj.Get() : nullptr;
+    return bus ? bus->GetComponent<engine::RigidBody>() : nullptr;
 }
 
 }  // namespace
@@ -302,6 +309,7 @@ void UIManagerObject::ShowPauseMenu() {
     layers.Open(HudLayer::Pause, pauseMenu.Get());
     // A staged scene has the arrow and the clock off already, and keeps them off when it resumes.
     if (!layers.StagedScenePlays()) ToggleObjs(false);
+    if (engine::RigidBody* body = BusBody()) motionBeforePause_.Take(*body);
     GameController::SetRigidConstraint(-1);
     StopCoroutine(pauseTime_);
     pauseTime_ = StartCoroutine(PauseTimeAfterClick());
@@ -322,6 +330,7 @@ void UIManagerObject::HidePauseMenu() {
     GameController::ButtonSFX();
     layers.Close(HudLayer::Pause);
     world().audio().SetListenerVolume(PrefsManager::GetSound());
+    if (engine::RigidBody* body = BusBody()) motionBeforePause_.GiveBack(*body);
     if (layers.Top() || layers.StagedScenePlays()) {
         // Back to the objective or the staged scene, at the pace it had.
         world().time().SetTimeScale(timeScaleBeforePause_);

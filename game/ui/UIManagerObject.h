@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HudLayers.h"
+#include "game/ui/PausedMotion.h"
 
 #include <string>
 
@@ -40,7 +41,7 @@ public:
 
     engine::Ref<engine::GameObject> parkingImageObj;
     engine::Ref<engine::GameObject> fillingImageObj;
-    engine::Ref<ParkingGuide> parkingGuide;  // the plan of the bus in a bay, beside the gauge
+    engine::Ref<ParkingGuide> parkingGuide;       // the plan of the bus in a bay, beside the gauge
     engine::Ref<engine::GameObject> cutsceneBar;  // while shown, the countdown is not switched
     engine::Ref<engine::GameObject> fadingObj;
     engine::Ref<engine::GameObject> ArrowBtn;
@@ -139,6 +140,7 @@ private:
     void PlaceConfetti();
 
     float timeScaleBeforePause_ = 1.0f;
+    PausedMotion motionBeforePause_;
     engine::RoutineHandle pauseTime_;
 };
 

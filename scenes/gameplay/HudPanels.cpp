@@ -30,6 +30,7 @@ namespace {
 
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 constexpr glm::vec2 kPanelSize{760.0f, 520.0f};
+constexpr glm::vec2 kPauseColumnSize{320.0f, 440.0f};
 // Opaque: nothing of the level or the HUD shows through a dialog.
 constexpr glm::vec4 kPanelColor{0.04f, 0.04f, 0.05f, 1.0f};
 constexpr glm::vec2 kButtonSize{200.0f, 70.0f};
@@ -96,14 +97,24 @@ void HudPanels::BuildObjective(engine::GameObject& canvas) {
 }
 
 void HudPanels::BuildPause(engine::GameObject& canvas) {
-    engine::GameObject& panel = Dialog(widgets_, canvas, "pauseMenu", "PAUSED");
-    engine::GameObject& buttons = ButtonRow(widgets_, panel);
-    BindClick(widgets_.Button("ResumeButton", buttons, InRow(), "RESUME"), ui_,
+    // A column at the left edge, so a paused player still sees the bus in the middle of the view.
+    engine::GameObject& panel = widgets_.Panel(
+        "pauseMenu", canvas, UiLayout::At({0.0f, 0.5f}, {30.0f, 0.0f}, kPauseColumnSize), kPanelColor);
+    panel.SetActive(false);
+    widgets_.Label("Title", panel, UiLayout::At({0.5f, 0.0f}, {0.0f, 30.0f}, {300.0f, 70.0f}), "PAUSED",
+                   48.0f);
+    engine::GameObject& buttons = widgets_.Node("Buttons", panel, UiLayout::Fill());
+    const auto inColumn = [](int row) {
+        return UiLayout::At({0.5f, 0.0f},
+                            {0.0f, 140.0f + (kButtonSize.y + kButtonSpacing) * static_cast<float>(row)},
+                            {kPauseColumnSize.x - 2.0f * kPanelMargin, kButtonSize.y});
+    };
+    BindClick(widgets_.Button("ResumeButton", buttons, inColumn(0), "RESUME"), ui_,
               &UIManagerObject::HidePauseMenu, "HidePauseMenu");
-    BindClick(widgets_.Button("ReplayButton", buttons, InRow(), "RESTART"), ui_,
+    BindClick(widgets_.Button("ReplayButton", buttons, inColumn(1), "RESTART"), ui_,
               &UIManagerObject::ReplayButtonEvent, "ReplayButtonEvent");
-    BindClick(widgets_.Button("HomeButton", buttons, InRow(), "HOME"), ui_, &UIManagerObject::RedirectHome,
-              "RedirectHome");
+    BindClick(widgets_.Button("HomeButton", buttons, inColumn(2), "HOME"), ui_,
+              &UIManagerObject::RedirectHome, "RedirectHome");
     ui_.pauseMenu = panel;
 }
 

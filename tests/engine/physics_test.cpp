@@ -267,6 +267,35 @@ TEST(PhysicsBodies, FrozenAxesNeitherMoveNorTurn) {
     }
 }
 
+TEST(PhysicsBodies, AVelocitySetInTheFrameAConstraintChangesFollowsTheNewConstraint) {
+    using C = RigidbodyConstraints;
+    const RigidbodyConstraints held = C::FreezePositionX | C::FreezePositionZ | C::FreezeRotationY;
+    struct Case {
+        const char* what;
+        RigidbodyConstraints before;
+        RigidbodyConstraints after;
+        float sideways;  // m/s along x after the next step
+        float spin;      // rad/s about y after the next step
+    };
+    const std::vector<Case> cases = {
+        {"freed, then given its motion back", held, C::None, 3.0f, 2.0f},
+        {"held, then pushed", C::None, held, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        RigidBody& body = MakeCrate(w.world, "Crate", {0.0f, 50.0f, 0.0f});
+        body.constraints = c.before;
+        Steps(w, 1);
+        body.constraints = c.after;
+        body.SetVelocity({3.0f, 0.0f, 0.0f});
+        body.SetAngularVelocity({0.0f, 2.0f, 0.0f});
+        Steps(w, 1);
+        EXPECT_NEAR(body.velocity().x, c.sideways, 0.01f);
+        EXPECT_NEAR(body.angularVelocity().y, c.spin, 0.01f);
+    }
+}
+
 TEST(PhysicsBodies, MovingTheTransformJumpsTheBodyThereWhileTeleportAlsoStopsIt) {
     struct Case {
         const char* what;

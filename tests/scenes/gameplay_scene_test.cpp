@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/GameController.h"
@@ -484,6 +485,40 @@ TEST_F(GamePlaySceneTest, LevelObjectsCarryTheirKindsTagsAndColliders) {
                 ExpectBuiltAsItsKind(*LevelManger::currentLevelData.Level, object);
         }
     }
+}
+
+// The pause holds the bus still while it is up and gives a driving bus its motion back when it
+// closes; a bus still waiting for its first throttle stays held.
+TEST_F(GamePlaySceneTest, ThePauseMenuGivesADrivingBusItsSpeedBack) {
+    Load("challange", 3, 0);
+    engine::RigidBody& body = *GameObjectsContainer::Instance->playerObj->GetComponent<engine::RigidBody>();
+    const auto pressEscape = [&] {
+        w.world.input().SetKey(engine::Key::Escape, true);
+        w.Frames(1);
+        w.world.input().SetKey(engine::Key::Escape, false);
+    };
+    const auto pauseFor = [&](double seconds) {
+        pressEscape();
+        ASSERT_TRUE(UIManagerObject::instance->pauseMenu->ActiveSelf());
+        w.Seconds(seconds);
+        pressEscape();
+        ASSERT_FALSE(UIManagerObject::instance->pauseMenu->ActiveSelf());
+    };
+
+    w.Seconds(6.0);  // the objective has been typed and closed
+    const glm::vec3 start = body.position();
+    pauseFor(1.0);
+    w.Seconds(1.0);
+    EXPECT_NEAR(glm::distance(body.position(), start), 0.0f, 0.05f) << "held until the first throttle";
+
+    w.world.input().SetAxis(engine::kAxisThrottle, 1.0f);
+    w.Seconds(3.0);
+    w.world.input().SetAxis(engine::kAxisThrottle, 0.0f);
+    const float speed = glm::length(body.velocity());
+    ASSERT_GT(speed, 5.0f);
+    pauseFor(2.0);
+    w.Frames(2);
+    EXPECT_NEAR(glm::length(body.velocity()), speed, 0.15f * speed) << "coasting on at the speed it had";
 }
 
 // The level the scenario plays: held throttle from the start carries the bus past the coins, the
