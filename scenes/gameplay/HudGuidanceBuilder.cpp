@@ -110,9 +110,9 @@ void HudGuidanceBuilder::BuildSecondTutorial(engine::GameObject& controls) {
     hint("TimeHint", kTop, {-210.0f, 90.0f}, "MORE TIME FOR AN ADVERT");
     hint("MusicHint", kTopLeft, {20.0f, 230.0f}, "CHOOSE THE MUSIC");
     engine::GameObject& card =
-        widgets_.Panel("GotIt", hints, UiLayout::At(kBottom, {0.0f, -150.0f}, {520.0f, 110.0f}), kCardColor);
+        widgets_.Panel("GotIt", hints, UiLayout::At(kBottom, {0.0f, -150.0f}, {640.0f, 110.0f}), kCardColor);
     card.SetActive(false);
-    widgets_.Label("Text", card, UiLayout::At({0.5f, 0.0f}, {0.0f, 8.0f}, {500.0f, 40.0f}),
+    widgets_.Label("Text", card, UiLayout::At({0.5f, 0.0f}, {0.0f, 8.0f}, {620.0f, 40.0f}),
                    "The yellow notes show the buttons of the road.", 22.0f);
     engine::Button& gotIt = widgets_.Button(
         "GotItButton", card, UiLayout::At({0.5f, 1.0f}, {0.0f, -10.0f}, {160.0f, 48.0f}), "GOT IT");

@@ -60,7 +60,9 @@ void CoinStoreBuilder::Build(engine::GameObject& mainMenu, engine::GameObject& c
         ClickFirst(watch);
         BindClick(watch, store, &StoreScript::ShowRewardedAd, number, "ShowRewardedAd");
     }
-    BindShow(widgets_.Button("Back", card, UiLayout::At({0.5f, 1.0f}, {0.0f, -24.0f}, {210.0f, 64.0f}),
+    // In the card's top corner, as on the other screens: the bottom of the screen is where the
+    // "no advert" toast shows after a WATCH that found none.
+    BindShow(widgets_.Button("Back", card, UiLayout::At({0.0f, 0.0f}, {24.0f, 24.0f}, {160.0f, 56.0f}),
                              "BACK", kButtonBlue),
              dialog, false);
 
