@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace trailbus {
 
@@ -32,12 +33,30 @@ constexpr float kLineWidth = 2.5f;
 constexpr float kStopBarWidth = 6.0f;
 constexpr float kOutlineWidth = 4.0f;
 
-engine::VectorShape Filled(std::vector<glm::vec2> points, glm::vec4 color) {
-    return {std::move(points), color, 0.0f, true};
+// The plan's shapes, back to front; made once when the guide starts, so that a frame that draws
+// the plan only rewrites their points and colours.
+enum Shape : size_t {
+    kFloor,
+    kBayLines,
+    kStopBar,
+    kBusFill,
+    kFirstHalfEdge,
+    kNoseWedge = kFirstHalfEdge + 8,
+    kShapeCount
+};
+constexpr size_t kMostPoints = 4;
+// Room for the longest hint, "FORWARD\nSTEER RIGHT\nSTRAIGHTEN UP", with some to spare.
+constexpr size_t kHintRoom = 48;
+
+engine::VectorShape Unset(float lineWidth, bool closed) {
+    engine::VectorShape shape{{}, glm::vec4(1.0f), lineWidth, closed};
+    shape.points.reserve(kMostPoints);
+    return shape;
 }
 
-engine::VectorShape Line(glm::vec2 from, glm::vec2 to, glm::vec4 color, float width) {
-    return {{from, to}, color, width, false};
+void Set(engine::VectorShape& shape, std::initializer_list<glm::vec2> points, glm::vec4 color) {
+    shape.points.assign(points);
+    shape.color = color;
 }
 
 }  // namespace
@@ -89,14 +108,31 @@ void ParkingGuide::LateUpdate() {
     DrawArrow(!shown_);
 }
 
+void ParkingGuide::Start() {
+    if (hint) hint->text.reserve(kHintRoom);
+    if (!picture) return;
+    std::vector<engine::VectorShape>& shapes = picture->shapes;
+    shapes.clear();
+    shapes.reserve(kShapeCount);
+    shapes.push_back(Unset(0.0f, true));
+    shapes.push_back(Unset(kLineWidth, true));
+    shapes.push_back(Unset(kStopBarWidth, false));
+    shapes.push_back(Unset(0.0f, true));
+    for (size_t i = kFirstHalfEdge; i < kNoseWedge; ++i) shapes.push_back(Unset(kOutlineWidth, false));
+    shapes.push_back(Unset(0.0f, true));
+}
+
 void ParkingGuide::OnDestroy() {
     DrawArrow(true);
 }
 
-std::string ParkingGuide::Words(const BayFootprint& footprint) {
-    if (footprint.Inside()) return "STOP HERE";
+void ParkingGuide::WriteWords(const BayFootprint& footprint, std::string& words) {
+    words.clear();
+    if (footprint.Inside()) {
+        words = "STOP HERE";
+        return;
+    }
     const ParkingHint hint = footprint.Hint();
-    std::string words;
     const auto add = [&words](const char* move) {
         if (!words.empty()) words += '\n';
         words += move;
@@ -106,15 +142,14 @@ std::string ParkingGuide::Words(const BayFootprint& footprint) {
     if (hint.side == ParkingHint::Side::Left) add("STEER LEFT");
     if (hint.side == ParkingHint::Side::Right) add("STEER RIGHT");
     if (hint.straighten) add("STRAIGHTEN UP");
-    return words;
 }
 
 void ParkingGuide::Draw(const BayFootprint& footprint) {
     if (hint) {
-        hint->text = Words(footprint);
+        WriteWords(footprint, hint->text);
         hint->color = footprint.Inside() ? kIn : glm::vec4(1.0f);
     }
-    if (!picture) return;
+    if (!picture || picture->shapes.size() != kShapeCount) return;
     // The plan turns with the bus so that its nose points up, whichever way it came into the bay.
     const float facing = footprint.busForward.y >= 0.0f ? 1.0f : -1.0f;
     // The view takes in the bay with some room round it and the whole bus, wherever it is.
@@ -140,17 +175,14 @@ void ParkingGuide::Draw(const BayFootprint& footprint) {
     const std::array<glm::vec2, 4> bay{
         {at({-half.x, half.y}), at({half.x, half.y}), at({half.x, -half.y}), at({-half.x, -half.y})}};
     std::vector<engine::VectorShape>& shapes = picture->shapes;
-    shapes.clear();
-    shapes.push_back(Filled({bay.begin(), bay.end()}, inside ? kBayFloorIn : kBayFloor));
+    Set(shapes[kFloor], {bay[0], bay[1], bay[2], bay[3]}, inside ? kBayFloorIn : kBayFloor);
     const glm::vec4 lines = inside ? kIn : kLines;
-    shapes.push_back({{bay.begin(), bay.end()}, lines, kLineWidth, true});
+    Set(shapes[kBayLines], {bay[0], bay[1], bay[2], bay[3]}, lines);
     // The stop bar across the bay's front end.
-    shapes.push_back(Line(bay[0], bay[1], lines, kStopBarWidth));
+    Set(shapes[kStopBar], {bay[0], bay[1]}, lines);
 
     const std::array<glm::vec2, 4>& corners = footprint.corners;
-    std::vector<glm::vec2> body;
-    for (const glm::vec2& corner : corners) body.push_back(at(corner));
-    shapes.push_back(Filled(body, kBusBody));
+    Set(shapes[kBusFill], {at(corners[0]), at(corners[1]), at(corners[2]), at(corners[3])}, kBusBody);
     // Each edge in two halves, each coloured by the corner it runs to: a corner over a line shows red.
     for (size_t i = 0; i < corners.size(); ++i) {
         const size_t next = (i + 1) % corners.size();
@@ -158,17 +190,18 @@ void ParkingGuide::Draw(const BayFootprint& footprint) {
         const auto colorOf = [&](size_t corner) {
             return footprint.CornerOut(static_cast<BusCorner>(corner)) ? kOut : kIn;
         };
-        shapes.push_back(Line(at(corners[i]), at(middle), colorOf(i), kOutlineWidth));
-        shapes.push_back(Line(at(middle), at(corners[next]), colorOf(next), kOutlineWidth));
+        Set(shapes[kFirstHalfEdge + 2 * i], {at(corners[i]), at(middle)}, colorOf(i));
+        Set(shapes[kFirstHalfEdge + 2 * i + 1], {at(middle), at(corners[next])}, colorOf(next));
     }
     // The nose: a wedge pointing forward inside the front of the outline.
     const glm::vec2 frontLeft = corners[static_cast<size_t>(BusCorner::FrontLeft)];
     const glm::vec2 frontRight = corners[static_cast<size_t>(BusCorner::FrontRight)];
     const glm::vec2 forward = footprint.busForward;
-    shapes.push_back(Filled({at((frontLeft + frontRight) * 0.5f - forward * 0.4f),
-                             at(glm::mix(frontLeft, frontRight, 0.75f) - forward * 2.0f),
-                             at(glm::mix(frontLeft, frontRight, 0.25f) - forward * 2.0f)},
-                            kNose));
+    Set(shapes[kNoseWedge],
+        {at((frontLeft + frontRight) * 0.5f - forward * 0.4f),
+         at(glm::mix(frontLeft, frontRight, 0.75f) - forward * 2.0f),
+         at(glm::mix(frontLeft, frontRight, 0.25f) - forward * 2.0f)},
+        kNose);
 }
 
 void ParkingGuide::DrawArrow(bool drawn) {

@@ -44,9 +44,11 @@ public:
 
     // What the plan shows this frame; empty while it is hidden.
     const std::optional<BayFootprint>& shown() const { return shown_; }
-    // The hint's words: "STOP HERE" once in, else the moves one a line ("FORWARD", "STEER LEFT", ...).
-    static std::string Words(const BayFootprint& footprint);
+    // Writes the hint's words into `words`, reusing its storage: "STOP HERE" once in, else the
+    // moves one a line ("FORWARD", "STEER LEFT", ...).
+    static void WriteWords(const BayFootprint& footprint, std::string& words);
 
+    void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
 

@@ -364,17 +364,8 @@ class Level:
         return False
 
     def in_water(self, x, z):
-        for o in self.objects:
-            if o["kind"] != "river":
-                continue
-            rx, _, rz = o["position"]
-            a = math.radians(o["yaw"])
-            dx, dz = x - rx, z - rz
-            along = dx * math.sin(a) + dz * math.cos(a)
-            across = dx * math.cos(a) - dz * math.sin(a)
-            if abs(along) < o["size"][2] / 2 and abs(across) < o["size"][0] / 2 + 1:
-                return True
-        return False
+        """Whether (x, z) is in a river's channel, or within 1 m of it."""
+        return self.near_river(x, z, along_pad=0, across_pad=1, with_banks=False)
 
     def scenery(self, trees=40, rocks=12):
         """The valley floor, the verges, the fall zone, and trees and rocks down there along the road."""
@@ -420,6 +411,11 @@ class Level:
 
     def in_river(self, x, z):
         """Whether (x, z) is within a river's channel or banks: they run across the road under each bridge."""
+        return self.near_river(x, z, along_pad=5, across_pad=3, with_banks=True)
+
+    def near_river(self, x, z, along_pad, across_pad, with_banks):
+        """Whether (x, z) lies in a river's rectangle grown by `along_pad` along it and by `across_pad`
+        (beyond its banks when `with_banks`) across it."""
         for o in self.objects:
             if o["kind"] != "river":
                 continue
@@ -428,7 +424,8 @@ class Level:
             dx, dz = x - rx, z - rz
             along = dx * math.sin(a) + dz * math.cos(a)
             across = dx * math.cos(a) - dz * math.sin(a)
-            if abs(along) < o["size"][2] / 2 + 5 and abs(across) < o["size"][0] / 2 + o["bankWidth"] + 3:
+            half_width = o["size"][0] / 2 + (o["bankWidth"] if with_banks else 0)
+            if abs(along) < o["size"][2] / 2 + along_pad and abs(across) < half_width + across_pad:
                 return True
         return False
 
