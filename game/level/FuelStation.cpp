@@ -74,10 +74,7 @@ void FuelStation::OnTriggerExit(engine::Collider& other) {
 void FuelStation::Park() {
     FillingParkingImage->SetFillAmount(0.0f);
     isParking = true;
-    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
-        ParkingGuide::BusParked(volume);
-        world().Destroy(*volume);
-    }
+    StageBus::CloseBay(gameObject());
     player = StageBus::Active();
     if (playerPosition) StageBus::SnapTo(*playerPosition);
     StageBus::SetKinematic(true);

@@ -1,11 +1,13 @@
 #include "game/level/StageBus.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/level/BayFootprint.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/ui/ParkingGuide.h"
 #include "game/vehicle/VehicleProperties.h"
 
 #include <glm/geometric.hpp>
@@ -49,6 +51,13 @@ void StageBus::SnapTo(const engine::GameObject& spot) {
     const glm::quat rotation = spot.transform.rotation();
     bus->transform.SetPositionAndRotation(position, rotation);
     if (engine::RigidBody* body = Body()) body->Teleport(position, rotation);
+}
+
+void StageBus::CloseBay(engine::GameObject& bay) {
+    auto* volume = bay.GetComponent<engine::BoxCollider>();
+    if (!volume) return;
+    ParkingGuide::BusParked(volume);
+    bay.world().Destroy(*volume);
 }
 
 void StageBus::SetKinematic(bool kinematic) {

@@ -28,6 +28,9 @@ public:
     // Puts the bus, and its body, exactly at the spot's position and rotation, at rest.
     static void SnapTo(const engine::GameObject& spot);
     static void SetKinematic(bool kinematic);
+    // The bus has parked in the bay on `bay`: its box volume goes, so nothing re-triggers it, and the
+    // HUD's parking guide lets it go.
+    static void CloseBay(engine::GameObject& bay);
     // Stops the bus if it moves faster than 0.01 m/s (or turns faster than 0.01 rad/s).
     static void StopIfMoving();
 };

@@ -75,10 +75,7 @@ void TriggerParking::Park(engine::Collider& other) {
     StageBus::SetKinematic(true);
     if (playerPosition) StageBus::SnapTo(*playerPosition);
     // Nothing re-triggers the bay: its volume goes and its paint is hidden.
-    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
-        ParkingGuide::BusParked(volume);
-        world().Destroy(*volume);
-    }
+    StageBus::CloseBay(gameObject());
     if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);
     if (engine::GameObject* shown = gameObject().GetChild(0)) shown->SetActive(true);
     if (parkingPoint) parkingPoint->SetActive(false);

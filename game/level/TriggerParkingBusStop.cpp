@@ -161,10 +161,7 @@ void TriggerParkingBusStop::IsAutoStartGame() {
 void TriggerParkingBusStop::TakeTheBus() {
     if (LevelManger::instance) LevelManger::instance->busStop = this;
     StageBus::SetKinematic(true);
-    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
-        ParkingGuide::BusParked(volume);
-        world().Destroy(*volume);
-    }
+    StageBus::CloseBay(gameObject());
     player = StageBus::Active();
     if (playerPosition) StageBus::SnapTo(*playerPosition);
     if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);

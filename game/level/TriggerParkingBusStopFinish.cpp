@@ -69,10 +69,7 @@ void TriggerParkingBusStopFinish::OnTriggerStay(engine::Collider& other) {
     if (PointArrow) PointArrow->SetActive(false);
     if (auto* effect = gameObject().GetComponent<EnableEffect>()) effect->ManageFinishEffect(false);
     StageBus::SetKinematic(true);
-    if (auto* volume = gameObject().GetComponent<engine::BoxCollider>()) {
-        ParkingGuide::BusParked(volume);
-        world().Destroy(*volume);
-    }
+    StageBus::CloseBay(gameObject());
     player = StageBus::Active();
     GameController::ManageUIDuringCutscene(false);
 }

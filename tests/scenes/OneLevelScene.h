@@ -1,7 +1,12 @@
 #pragma once
 
 #include "definitions/ContentLoader.h"
+#include "engine/core/World.h"
+#include "game/level/FuelStation.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/level/TriggerParking.h"
+#include "game/level/TriggerParkingBusStop.h"
+#include "game/level/TriggerParkingBusStopFinish.h"
 #include "game/state/PrefsManager.h"
 #include "scenes/GamePlayScene.h"
 #include "support/ShippedContent.h"
@@ -40,6 +45,21 @@ inline void PlayAsFirstCareerLevel(engine::testing::TestWorld& w, LevelDefinitio
     ASSERT_TRUE(w.world.scenes().LoadScene("GamePlay"));
     w.Seconds(0.5);
     ASSERT_NE(GameObjectsContainer::Instance, nullptr);
+}
+
+// Whether the scene's one bay of `kind` (a guarded bay, pumps, a finish stop, or else a bus stop)
+// has parked the bus.
+inline bool BayParked(const engine::World& world, LevelObjectKind kind) {
+    switch (kind) {
+        case LevelObjectKind::ParkingZone:
+            return world.FindObjectOfType<TriggerParking>()->parked();
+        case LevelObjectKind::FuelStation:
+            return world.FindObjectOfType<FuelStation>()->parked();
+        case LevelObjectKind::FinishStop:
+            return world.FindObjectOfType<TriggerParkingBusStopFinish>()->parked();
+        default:
+            return world.FindObjectOfType<TriggerParkingBusStop>()->parked();
+    }
 }
 
 }  // namespace trailbus::testing

@@ -146,18 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ParkingGuideBays : public ParkingGuideScene, public ::testing::WithParamInterface<LevelObjectKind> {
 protected:
-    bool Parked() const {
-        switch (GetParam()) {
-            case LevelObjectKind::ParkingZone:
-                return w.world.FindObjectOfType<TriggerParking>()->parked();
-            case LevelObjectKind::FuelStation:
-                return w.world.FindObjectOfType<FuelStation>()->parked();
-            case LevelObjectKind::FinishStop:
-                return w.world.FindObjectOfType<TriggerParkingBusStopFinish>()->parked();
-            default:
-                return w.world.FindObjectOfType<TriggerParkingBusStop>()->parked();
-        }
-    }
+    bool Parked() const { return testing::BayParked(w.world, GetParam()); }
 };
 
 TEST_P(ParkingGuideBays, ShowsWhileTheBusTouchesTheBayAndThePlayerDrives) {

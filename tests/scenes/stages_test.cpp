@@ -114,18 +114,7 @@ protected:
         if (kind != LevelObjectKind::FinishStop) return Gauge();
         return *w.world.FindObjectOfType<TriggerParkingBusStopFinish>()->image;
     }
-    bool Parked(LevelObjectKind kind) const {
-        switch (kind) {
-            case LevelObjectKind::ParkingZone:
-                return w.world.FindObjectOfType<TriggerParking>()->parked();
-            case LevelObjectKind::FuelStation:
-                return w.world.FindObjectOfType<FuelStation>()->parked();
-            case LevelObjectKind::FinishStop:
-                return w.world.FindObjectOfType<TriggerParkingBusStopFinish>()->parked();
-            default:
-                return w.world.FindObjectOfType<TriggerParkingBusStop>()->parked();
-        }
-    }
+    bool Parked(LevelObjectKind kind) const { return testing::BayParked(w.world, kind); }
 };
 
 TEST_P(StageGauge, FillsInTwoSecondsInsideAndLetsGoOutside) {
