@@ -8,6 +8,7 @@
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
 #include "game/level/LevelManger.h"
+#include "game/level/StageBus.h"
 #include "game/level/TimeController.h"
 #include "game/menu/SoundManager.h"
 #include "game/state/Data_Brix.h"
@@ -45,12 +46,6 @@ void StopCountdownWarning() {
 VehicleProperties* Bus() {
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     return container ? container->vehicleProp.Get() : nullptr;
-}
-
-engine::RigidBody* BusBody() {
-    GameObjectsContainer* container = GameObjectsContainer::Instance;
-    engine::GameObject* bus = container ? container->playerObj.Get() : nullptr;
-    return bus ? bus->GetComponent<engine::RigidBody>() : nullptr;
 }
 
 }  // namespace
@@ -309,7 +304,7 @@ void UIManagerObject::ShowPauseMenu() {
     layers.Open(HudLayer::Pause, pauseMenu.Get());
     // A staged scene has the arrow and the clock off already, and keeps them off when it resumes.
     if (!layers.StagedScenePlays()) ToggleObjs(false);
-    if (engine::RigidBody* body = BusBody()) motionBeforePause_.Take(*body);
+    if (engine::RigidBody* body = StageBus::Body()) motionBeforePause_.Take(*body);
     GameController::SetRigidConstraint(-1);
     StopCoroutine(pauseTime_);
     pauseTime_ = StartCoroutine(PauseTimeAfterClick());
@@ -330,7 +325,7 @@ void UIManagerObject::HidePauseMenu() {
     GameController::ButtonSFX();
     layers.Close(HudLayer::Pause);
     world().audio().SetListenerVolume(PrefsManager::GetSound());
-    if (engine::RigidBody* body = BusBody()) motionBeforePause_.GiveBack(*body);
+    if (engine::RigidBody* body = StageBus::Body()) motionBeforePause_.GiveBack(*body);
     if (layers.Top() || layers.StagedScenePlays()) {
         // Back to the objective or the staged scene, at the pace it had.
         world().time().SetTimeScale(timeScaleBeforePause_);
