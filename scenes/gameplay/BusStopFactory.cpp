@@ -10,6 +10,7 @@
 #include "game/vehicle/EnableEffect.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/StageLooks.h"
+#include "scenes/gameplay/YawRotation.h"
 #include "scenes/ui/UiFactory.h"
 
 #include <fmt/format.h>
@@ -28,15 +29,11 @@ constexpr glm::vec4 kShelterFrame{0.3f, 0.33f, 0.38f, 1.0f};
 constexpr glm::vec4 kShelterRoof{0.15f, 0.45f, 0.75f, 1.0f};
 constexpr glm::vec4 kSign{0.1f, 0.35f, 0.8f, 1.0f};
 
-glm::quat Yaw(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-}
-
 engine::GameObject& Placed(engine::World& world, engine::GameObject& level,
                            const LevelObjectDefinition& object, const std::string& name) {
     engine::GameObject& node = world.CreateObject(name, &level);
     node.transform.SetLocalPosition(object.pose.position);
-    node.transform.SetLocalRotation(Yaw(object.pose.yaw));
+    node.transform.SetLocalRotation(YawRotation(object.pose.yaw));
     return node;
 }
 
@@ -87,7 +84,7 @@ engine::GameObject& BusStopFactory::BuildStop(engine::World& world, const LevelO
     for (size_t i = 0; i < object.stage.spawnPoints.size(); ++i) {
         engine::GameObject& point = world.CreateObject(fmt::format("SpawnPoint{}", i), &stop);
         point.transform.SetLocalPosition(object.stage.spawnPoints[i]);
-        point.transform.SetLocalRotation(Yaw(-90.0f));  // facing the road
+        point.transform.SetLocalRotation(YawRotation(-90.0f));  // facing the road
         trigger.civilianSpawnPoint.push_back(point);
     }
     Shelter(world, stop, bay);

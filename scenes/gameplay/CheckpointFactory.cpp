@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/level/CheckpointController.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
+#include "scenes/gameplay/YawRotation.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,14 +16,10 @@ constexpr glm::vec4 kCheckpointBlue{0.2f, 0.75f, 1.0f, 1.0f};
 constexpr float kRespawnAboveGround = 0.6f;  // the bus is dropped onto its wheels from here
 constexpr float kArchThickness = 0.35f;
 
-glm::quat Yaw(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-}
-
 void BuildPoint(engine::World& world, engine::GameObject& chain, const CheckpointDefinition& definition) {
     engine::GameObject& point = world.CreateObject("Checkpoint", &chain);
     point.transform.SetPosition(definition.pose.position);
-    point.transform.SetRotation(Yaw(definition.pose.yaw));
+    point.transform.SetRotation(YawRotation(definition.pose.yaw));
     auto& volume = point.AddComponent<engine::BoxCollider>();
     volume.size = definition.size;
     volume.isTrigger = true;
@@ -32,7 +29,7 @@ void BuildPoint(engine::World& world, engine::GameObject& chain, const Checkpoin
     engine::GameObject& spot = world.CreateObject("RespawnSpot", &point);
     if (definition.respawn) {
         spot.transform.SetPosition(definition.respawn->position);
-        spot.transform.SetRotation(Yaw(definition.respawn->yaw));
+        spot.transform.SetRotation(YawRotation(definition.respawn->yaw));
     } else {
         spot.transform.SetLocalPosition({0.0f, kRespawnAboveGround - definition.size.y * 0.5f, 0.0f});
     }

@@ -6,6 +6,7 @@
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/PersonFigure.h"
 #include "scenes/gameplay/StageLooks.h"
+#include "scenes/gameplay/YawRotation.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,10 +20,6 @@ constexpr glm::vec4 kPumpRed{0.85f, 0.15f, 0.12f, 1.0f};
 constexpr glm::vec4 kHose{0.08f, 0.08f, 0.09f, 1.0f};
 constexpr glm::vec4 kCanopy{0.92f, 0.92f, 0.9f, 1.0f};
 constexpr glm::vec4 kCanopyPost{0.55f, 0.56f, 0.6f, 1.0f};
-
-glm::quat Yaw(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-}
 
 void Box(engine::World& world, engine::GameObject& parent, const char* name, glm::vec3 center, glm::vec3 size,
          glm::vec4 color) {
@@ -47,7 +44,7 @@ engine::GameObject& FuelStationFactory::Build(engine::World& world, engine::Game
     const glm::vec3 bay = object.size;
     engine::GameObject& station = world.CreateObject(object.name, &level);
     station.transform.SetLocalPosition(object.pose.position);
-    station.transform.SetLocalRotation(Yaw(object.pose.yaw));
+    station.transform.SetLocalRotation(YawRotation(object.pose.yaw));
     auto& fuel = station.AddComponent<FuelStation>();
     fuel.isLevelComplete = object.stage.completesLevel;
     StageLooks::AddVolume(station, bay);
@@ -64,7 +61,7 @@ engine::GameObject& FuelStationFactory::Build(engine::World& world, engine::Game
     Box(world, station, "Island", {islandX, 0.1f, -2.0f}, {1.2f, 0.2f, 5.0f}, kCanopyPost);
     engine::GameObject& pump = world.CreateObject("Pump", &station);
     pump.transform.SetLocalPosition({islandX, 0.2f, -2.5f});
-    pump.transform.SetLocalRotation(Yaw(-90.0f));
+    pump.transform.SetLocalRotation(YawRotation(-90.0f));
     AddMeshRenderer(pump, engine::MeshShape::FuelPump, {0.9f, 1.9f, 0.7f}, kPumpRed);
     for (const float z : {-bay.z * 0.4f, bay.z * 0.4f})
         Box(world, station, "CanopyPost", {islandX + 0.4f, 2.5f, z}, {0.25f, 5.0f, 0.25f}, kCanopyPost);
@@ -79,7 +76,7 @@ engine::GameObject& FuelStationFactory::Build(engine::World& world, engine::Game
 
     engine::GameObject& attendant = PersonFigure::Build(world, "fuelGuy", AttendantLook(), &station);
     attendant.transform.SetLocalPosition({islandX - 0.1f, 0.2f, -1.2f});
-    attendant.transform.SetLocalRotation(Yaw(-90.0f));  // facing the bay
+    attendant.transform.SetLocalRotation(YawRotation(-90.0f));  // facing the bay
     fuel.fuelGuy = attendant.AddComponent<engine::Animator>();
     return station;
 }

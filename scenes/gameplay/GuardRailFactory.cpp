@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
+#include "scenes/gameplay/YawRotation.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -25,9 +26,6 @@ constexpr glm::vec3 kBoardSize{1.1f, 0.8f, 0.05f};
 constexpr glm::vec3 kStrokeSize{0.5f, 0.13f, 0.02f};
 constexpr float kStrokeTilt = 38.0f;  // degrees from level
 
-glm::quat AboutY(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-}
 glm::quat AboutZ(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
 }
@@ -54,7 +52,7 @@ engine::GameObject& GuardRailFactory::Build(engine::World& world, engine::GameOb
     const glm::vec3 size = object.size;
     engine::GameObject& rail = world.CreateObject(object.name, &level);
     rail.transform.SetLocalPosition(object.pose.position);
-    rail.transform.SetLocalRotation(AboutY(object.pose.yaw));
+    rail.transform.SetLocalRotation(YawRotation(object.pose.yaw));
 
     // The collider is the whole rail, from the ground up, so that a bus cannot ride over the beam.
     engine::GameObject& body = world.CreateObject("Rail", &rail);

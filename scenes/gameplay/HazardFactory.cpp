@@ -24,6 +24,7 @@
 #include "game/vehicle/EnableEffect.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/StageLooks.h"
+#include "scenes/gameplay/YawRotation.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -55,15 +56,11 @@ constexpr float kTrolleyMass = 1800.0f;
 constexpr float kTrolleyWheelRadius = 0.45f;
 constexpr float kTowBar = 1.2f;  // metres from the deck's front to the tow bar's eye
 
-glm::quat Yaw(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-}
-
 engine::GameObject& Volume(engine::World& world, engine::GameObject& level,
                            const LevelObjectDefinition& object) {
     engine::GameObject& node = world.CreateObject(object.name, &level);
     node.transform.SetLocalPosition(object.pose.position);
-    node.transform.SetLocalRotation(Yaw(object.pose.yaw));
+    node.transform.SetLocalRotation(YawRotation(object.pose.yaw));
     if (const std::string_view tag = LevelObjectKinds::Of(object.kind).tag; !tag.empty()) node.tag = tag;
     auto& box = node.AddComponent<engine::BoxCollider>();
     box.size = object.size;
@@ -130,7 +127,7 @@ engine::GameObject& HazardFactory::FallingRocks(engine::World& world, engine::Ga
     const float size = object.hazard.rockSize;
     for (size_t i = 0; i < object.hazard.rocks.size(); ++i) {
         engine::GameObject& rock = Part(world, stones, fmt::format("Rock{}", i), object.hazard.rocks[i]);
-        rock.transform.SetLocalRotation(Yaw(static_cast<float>(i) * 47.0f));
+        rock.transform.SetLocalRotation(YawRotation(static_cast<float>(i) * 47.0f));
         auto& body = rock.AddComponent<engine::RigidBody>();
         body.mass = kRockDensity * size * size * size;
         body.isKinematic = true;
@@ -146,7 +143,7 @@ engine::GameObject& HazardFactory::Gate(engine::World& world, engine::GameObject
                                         const LevelObjectDefinition& object) {
     engine::GameObject& node = world.CreateObject(object.name, &level);
     node.transform.SetLocalPosition(object.pose.position);
-    node.transform.SetLocalRotation(Yaw(object.pose.yaw));
+    node.transform.SetLocalRotation(YawRotation(object.pose.yaw));
 
     // The volume goes once the bus is in it; the barrier stays.
     engine::GameObject& volume = world.CreateObject("GateTrigger", &node);
@@ -204,7 +201,7 @@ engine::GameObject& HazardFactory::TowStage(engine::World& world, engine::GameOb
         Part(world, node, "TowHitch",
              object.hazard.hitch.position +
                  glm::vec3(0.0f, StageLooks::kBusRestHeight - object.size.y * 0.5f, 0.0f));
-    hitch.transform.SetLocalRotation(Yaw(object.hazard.hitch.yaw));
+    hitch.transform.SetLocalRotation(YawRotation(object.hazard.hitch.yaw));
     tow.playerPosition = hitch;
     engine::GameObject& trolley = Trolley(world, hitch, object);
     tow.rigid = trolley.GetComponent<engine::RigidBody>();

@@ -17,6 +17,7 @@
 #include "scenes/gameplay/ObstacleLooks.h"
 #include "scenes/gameplay/ParkingZoneFactory.h"
 #include "scenes/gameplay/RiverFactory.h"
+#include "scenes/gameplay/YawRotation.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -31,10 +32,6 @@ constexpr float kWallThickness = 0.5f;
 // A cone's trigger reaches this much beyond its solid shape, so the bus touches the trigger before
 // it pushes against the cone.
 constexpr float kConeTriggerMargin = 0.3f;
-
-glm::quat YawRotation(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-}
 
 engine::GameObject& Place(engine::World& world, engine::GameObject& level,
                           const LevelObjectDefinition& object) {

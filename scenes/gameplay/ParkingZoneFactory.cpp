@@ -9,6 +9,7 @@
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/PersonFigure.h"
 #include "scenes/gameplay/StageLooks.h"
+#include "scenes/gameplay/YawRotation.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,10 +26,6 @@ constexpr int kEndOfTheRound = 4;  // the check ends once the first guard has pa
 constexpr float kGuardSpeed = 2.5f;
 constexpr float kGuardPostOut = 1.6f;  // metres beside the bay's far corners
 
-glm::quat Yaw(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-}
-
 PersonLook GuardLook() {
     PersonLook look;
     look.shirt = {0.12f, 0.16f, 0.3f};
@@ -42,7 +39,7 @@ PersonLook GuardLook() {
 engine::GameObject& Guard(engine::World& world, engine::GameObject& zone, const char* name, glm::vec3 post) {
     engine::GameObject& guard = PersonFigure::Build(world, name, GuardLook(), &zone);
     guard.transform.SetLocalPosition(post);
-    guard.transform.SetLocalRotation(Yaw(180.0f));  // watching the bus come in
+    guard.transform.SetLocalRotation(YawRotation(180.0f));  // watching the bus come in
     guard.AddComponent<engine::Animator>();
     auto& walker = guard.AddComponent<engine::PathWalker>();
     walker.speed = kGuardSpeed;
@@ -57,7 +54,7 @@ engine::GameObject& ParkingZoneFactory::Gate(engine::World& world, engine::GameO
                                              const StageDefinition& stage, float width) {
     engine::GameObject& gate = world.CreateObject("gate", &zone);
     gate.transform.SetLocalPosition(stage.gate.position);
-    gate.transform.SetLocalRotation(Yaw(stage.gate.yaw));
+    gate.transform.SetLocalRotation(YawRotation(stage.gate.yaw));
     auto& animator = gate.AddComponent<engine::Animator>();
     const float postX = width * 0.5f + 0.6f;
     engine::GameObject& post = world.CreateObject("Post", &gate);
@@ -87,7 +84,7 @@ engine::GameObject& ParkingZoneFactory::Build(engine::World& world, engine::Game
     const StageDefinition& stage = object.stage;
     engine::GameObject& zone = world.CreateObject(object.name, &level);
     zone.transform.SetLocalPosition(object.pose.position);
-    zone.transform.SetLocalRotation(Yaw(object.pose.yaw));
+    zone.transform.SetLocalRotation(YawRotation(object.pose.yaw));
     // The first child, shown while the check runs: a view over the bay from beyond the gate.
     StageLooks::Camera(world, zone, "SecurityCamera", {-bay.x - 5.0f, 7.0f, bay.z * 0.5f + 9.0f},
                        {0.0f, 1.0f, 0.0f}, 0.5f);

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/MovingGroundLooks.h"
+#include "scenes/gameplay/YawRotation.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -18,10 +19,6 @@ using engine::MeshShape;
 
 constexpr glm::vec4 kWhite{1.0f};
 constexpr float kSurfaceThickness = 0.05f;
-
-glm::quat AboutY(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-}
 
 engine::GameObject& Solid(engine::World& world, engine::GameObject& parent, const char* name,
                           glm::vec3 center, glm::vec3 size, MaterialKind look, const char* material) {
@@ -56,7 +53,7 @@ engine::GameObject& RiverFactory::Build(engine::World& world, engine::GameObject
     engine::GameObject& river = world.CreateObject(object.name, &level);
     river.tag = "water";
     river.transform.SetLocalPosition(object.pose.position);
-    river.transform.SetLocalRotation(AboutY(object.pose.yaw));
+    river.transform.SetLocalRotation(YawRotation(object.pose.yaw));
     const glm::vec3 size = object.size;
 
     auto& water = river.AddComponent<engine::BoxCollider>();
