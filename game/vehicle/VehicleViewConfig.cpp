@@ -12,6 +12,8 @@ void VehicleViewConfig::SetCameraSettings() {
         input->SetEnabled(true);
     GameObjectsContainer* container = GameObjectsContainer::Instance;
     if (!container || !container->vehicleCameraCon) return;
+    // An obstacle hit switched the whole follow camera off; the respawn gives it back too.
+    container->vehicleCameraCon->SetEnabled(true);
     container->vehicleCameraCon->CancelInvoke();
     ApplyToCamera();
 }
