@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -203,6 +205,26 @@ TEST(AdNetworksAdmob, AdvertNoticesArriveOffTheMainThreadAndAreBroughtBack) {
     EXPECT_EQ(notices, 4);
     EXPECT_EQ(offMain, 4);
     EXPECT_THAT(onMain, ElementsAre("opened", "paid", "earned", "closed"));
+}
+
+TEST(AdNetworksAdmob, TheGameCanShutDownWhileANoticeHoldsTheNetwork) {
+    std::optional<NetworksScene> scene;
+    scene.emplace();
+    std::shared_ptr<AdmobFullScreenAd> ad = scene->LoadAdmob(AdKind::Interstitial);
+    ASSERT_TRUE(ad);
+    std::weak_ptr<GoogleMobileAds> network = scene->networks->admobHandle();
+    std::atomic<bool> holding{false};
+    ad->closed.AddListener([&] {
+        std::shared_ptr<GoogleMobileAds> held = network.lock();
+        holding = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    ad->Show();
+    scene->w.Frames(2);
+    scene->networks->card().Close();
+    while (!holding) std::this_thread::yield();
+    scene.reset();  // without waiting, the notice thread would drop the last hold and stop itself
+    EXPECT_TRUE(network.expired());
 }
 
 TEST(AdNetworksAdmob, ADestroyedAdvertIsSilentAndLoadsFailWithoutFillOrNetwork) {

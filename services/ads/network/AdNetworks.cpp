@@ -24,7 +24,11 @@ engine::GameObject& CanvasUnder(engine::World& world, engine::GameObject& parent
 }  // namespace
 
 AdNetworks::AdNetworks() = default;
-AdNetworks::~AdNetworks() = default;
+// A notice being delivered may hold the network for a moment; dropping the last hold there would
+// stop the notice thread from inside itself.
+AdNetworks::~AdNetworks() {
+    if (admob_) admob_->WaitForNotices();
+}
 
 void AdNetworks::Awake() {
     TB_CHECK(Instance == nullptr, "AdNetworks is created once, by the app at start-up");
