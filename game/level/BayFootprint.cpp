@@ -3,36 +3,36 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/vehicle/VehicleController.h"
 
 #include <glm/geometric.hpp>
 
-#include <algorithm>
 #include <cmath>
 
 namespace trailbus {
 
 namespace {
 
-// A share of the needed move smaller than this is left out of the hint: a bus a little askew that
-// only has to move sideways is not also told to move forward.
-constexpr float kWorthSaying = 0.25f;
-
 glm::vec2 Plan(const glm::vec3& local) {
     return {local.x, local.z};
 }
 
-// The shift along one of the bay's axes that brings [low, high] within [-half, half]; 0 when it
-// is within already or cannot fit.
-float ShiftInto(float low, float high, float half, bool& cannotFit) {
-    const bool lowOut = low < -half;
-    const bool highOut = high > half;
-    if (lowOut && highOut) {
-        cannotFit = true;
-        return 0.0f;
+BusSteering SteeringOf(const engine::Collider& bus, const glm::vec3& boxCenter) {
+    BusSteering steering;
+    const auto* vehicle = bus.gameObject().GetComponentInParent<engine::VehicleController>();
+    if (!vehicle) return steering;
+    float steeredZ = 0.0f, fixedZ = 0.0f;
+    int steered = 0, fixed = 0;
+    for (const engine::WheelDefinition& wheel : vehicle->wheels) {
+        (wheel.steered ? steeredZ : fixedZ) += wheel.position.z;
+        ++(wheel.steered ? steered : fixed);
     }
-    if (highOut) return half - high;
-    if (lowOut) return -half - low;
-    return 0.0f;
+    if (steered == 0 || fixed == 0) return steering;
+    const float rearZ = fixedZ / static_cast<float>(fixed);
+    steering.rearAxle = rearZ - boxCenter.z;
+    steering.wheelbase = steeredZ / static_cast<float>(steered) - rearZ;
+    steering.maxSteerAngle = vehicle->maxSteerAngle;
+    return steering;
 }
 
 }  // namespace
@@ -56,6 +56,7 @@ BayFootprint BayFootprint::Of(const engine::BoxCollider& bay, const engine::Coll
     const glm::vec2 forward =
         inBay(body.TransformPoint(center + glm::vec3(0.0f, 0.0f, 1.0f))) - inBay(body.TransformPoint(center));
     if (glm::length(forward) > 0.0f) footprint.busForward = glm::normalize(forward);
+    footprint.steering = SteeringOf(bus, center);
     return footprint;
 }
 
@@ -70,30 +71,6 @@ bool BayFootprint::Inside() const {
         if (CornerOut(corner)) return false;
     }
     return true;
-}
-
-ParkingHint BayFootprint::Hint() const {
-    ParkingHint hint;
-    if (Inside()) return hint;
-    glm::vec2 low = corners[0];
-    glm::vec2 high = corners[0];
-    for (const glm::vec2& corner : corners) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    bool cannotFit = false;
-    const glm::vec2 shift{ShiftInto(low.x, high.x, halfBay.x, cannotFit),
-                          ShiftInto(low.y, high.y, halfBay.y, cannotFit)};
-    hint.straighten = cannotFit;
-    const glm::vec2 right{busForward.y, -busForward.x};
-    const float along = glm::dot(shift, busForward);
-    const float side = glm::dot(shift, right);
-    const float least = kWorthSaying * glm::length(shift);
-    if (along > least) hint.along = ParkingHint::Along::Forward;
-    if (along < -least) hint.along = ParkingHint::Along::Back;
-    if (side > least) hint.side = ParkingHint::Side::Right;
-    if (side < -least) hint.side = ParkingHint::Side::Left;
-    return hint;
 }
 
 }  // namespace trailbus

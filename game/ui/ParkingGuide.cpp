@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/level/ParkingHint.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/VehicleProperties.h"
 
@@ -45,7 +46,7 @@ enum Shape : size_t {
     kShapeCount
 };
 constexpr size_t kMostPoints = 4;
-// Room for the longest hint, "FORWARD\nSTEER RIGHT\nSTRAIGHTEN UP", with some to spare.
+// Room for the longest hint, "FORWARD\nSTEER RIGHT", with some to spare.
 constexpr size_t kHintRoom = 48;
 
 engine::VectorShape Unset(float lineWidth, bool closed) {
@@ -132,7 +133,7 @@ void ParkingGuide::WriteWords(const BayFootprint& footprint, std::string& words)
         words = "STOP HERE";
         return;
     }
-    const ParkingHint hint = footprint.Hint();
+    const ParkingHint hint = ParkingHint::For(footprint);
     const auto add = [&words](const char* move) {
         if (!words.empty()) words += '\n';
         words += move;
@@ -141,7 +142,6 @@ void ParkingGuide::WriteWords(const BayFootprint& footprint, std::string& words)
     if (hint.along == ParkingHint::Along::Back) add("BACK");
     if (hint.side == ParkingHint::Side::Left) add("STEER LEFT");
     if (hint.side == ParkingHint::Side::Right) add("STEER RIGHT");
-    if (hint.straighten) add("STRAIGHTEN UP");
 }
 
 void ParkingGuide::Draw(const BayFootprint& footprint) {

@@ -22,9 +22,10 @@ constexpr glm::vec4 kPostRed{0.9f, 0.1f, 0.08f, 1.0f};
 constexpr glm::vec4 kPostBand{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kPostHeight = 1.4f;
 constexpr float kPostWidth = 0.2f;
-constexpr float kPostOutside = 0.45f;     // metres beyond the side line, clear of a bus within the lines
-constexpr float kApproachLength = 14.0f;  // behind the bay: a bus length and more
-constexpr float kApproachBeside = 4.0f;   // each side of the bay, for a bus that came in beside it
+constexpr float kPostOutside = 0.45f;  // metres beyond the side line, clear of a bus within the lines
+// Behind the bay: room to move an 11 m bus over by a lane's width before it reaches the lines.
+constexpr float kApproachLength = 38.0f;
+constexpr float kApproachBeside = 5.0f;  // each side of the bay, for a bus that came in beside it
 
 }  // namespace
 

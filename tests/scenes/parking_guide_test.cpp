@@ -2,9 +2,11 @@
 // is near, which corners are over the lines, and which way it tells the driver to move.
 #include "OneLevelScene.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/level/FuelStation.h"
 #include "game/level/GameController.h"
 #include "game/level/GameObjectsContainer.h"
@@ -20,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -27,7 +31,7 @@
 namespace trailbus {
 namespace {
 
-constexpr glm::vec3 kBay{0.0f, 0.6f, 40.0f};     // the bay's centre, the bus's height on the road
+constexpr glm::vec3 kBay{0.0f, 0.6f, 70.0f};     // the bay's centre, the bus's height on the road
 constexpr glm::vec3 kFarAway{0.0f, 0.6f, 5.0f};  // well short of the bay and its approach
 
 // A flat road with one bay of `kind`, 4.2 by 15 m, facing along the road.
@@ -48,7 +52,7 @@ LevelDefinition RoadWithBay(LevelObjectKind kind) {
     bay.stage.checkpoint = 0;
     level.objects.push_back(bay);
     CheckpointDefinition next;
-    next.pose.position = {0.0f, 2.5f, 120.0f};
+    next.pose.position = {0.0f, 2.5f, 150.0f};
     next.size = {24.0f, 5.0f, 3.0f};
     CheckpointDefinition atTheBay = next;
     atTheBay.pose.position.z = kBay.z;
@@ -92,9 +96,9 @@ protected:
 
 struct PoseCase {
     const char* what;
-    glm::vec2 offset;  // metres: x to the bay's right, z towards its front end
-    float yaw;         // degrees to the right
-    std::set<BusCorner> out;
+    glm::vec2 offset;                        // metres: x to the bay's right, z towards its front end
+    float yaw;                               // degrees to the right
+    std::optional<std::set<BusCorner>> out;  // none where the case is only about the words
     const char* words;
 };
 
@@ -104,7 +108,7 @@ void PrintTo(const PoseCase& c, std::ostream* os) {
 
 class ParkingGuidePose : public ParkingGuideScene, public ::testing::WithParamInterface<PoseCase> {};
 
-// A bus of 2.5 by 11 m in the bay of 4.2 by 15 m: 0.85 m to spare each side, 2 m each end.
+// The default bus, 2.5 by 11 m, in the bay of 4.2 by 15 m: 0.85 m to spare each side, 2 m each end.
 TEST_P(ParkingGuidePose, ShowsTheCornersOverTheLinesAndTheWayIn) {
     const PoseCase& c = GetParam();
     Play(LevelObjectKind::PickUpStop);
@@ -116,32 +120,127 @@ TEST_P(ParkingGuidePose, ShowsTheCornersOverTheLinesAndTheWayIn) {
          {BusCorner::FrontLeft, BusCorner::FrontRight, BusCorner::RearRight, BusCorner::RearLeft}) {
         if (footprint.CornerOut(corner)) out.insert(corner);
     }
-    EXPECT_EQ(out, c.out);
+    if (c.out) {
+        EXPECT_EQ(out, *c.out);
+    }
     EXPECT_EQ(Guide().hint->text, c.words);
     // The guide's "in" is the gauge's: it fills only then.
     w.Seconds(0.5);
-    EXPECT_EQ(Gauge() > 0.0f, c.out.empty());
+    EXPECT_EQ(Gauge() > 0.0f, out.empty());
 }
 
 using enum BusCorner;
+const std::set<BusCorner> kAllOut{FrontLeft, FrontRight, RearRight, RearLeft};
 INSTANTIATE_TEST_SUITE_P(
     ParkingGuide, ParkingGuidePose,
     ::testing::Values(
-        PoseCase{"Centred", {0.0f, 0.0f}, 0.0f, {}, "STOP HERE"},
-        PoseCase{"TooFarForward", {0.0f, 3.0f}, 0.0f, {FrontLeft, FrontRight}, "BACK"},
-        PoseCase{"TooFarBack", {0.0f, -3.0f}, 0.0f, {RearLeft, RearRight}, "FORWARD"},
-        PoseCase{"OffToTheLeft", {-1.2f, 0.0f}, 0.0f, {FrontLeft, RearLeft}, "STEER RIGHT"},
-        PoseCase{"OffToTheRight", {1.2f, 0.0f}, 0.0f, {FrontRight, RearRight}, "STEER LEFT"},
+        PoseCase{"Centred", {0.0f, 0.0f}, 0.0f, std::set<BusCorner>{}, "STOP HERE"},
+        PoseCase{"TooFarForward", {0.0f, 3.0f}, 0.0f, std::set{FrontLeft, FrontRight}, "BACK"},
+        PoseCase{"TooFarBack", {0.0f, -3.0f}, 0.0f, std::set{RearLeft, RearRight}, "FORWARD"},
+        PoseCase{"ShortOfTheBay", {0.0f, -14.0f}, 0.0f, kAllOut, "FORWARD"},
+        // Parallel and off to one side with the road still ahead: steer towards the centre line.
+        PoseCase{"OffToTheLeftFarOut", {-3.0f, -30.0f}, 0.0f, kAllOut, "FORWARD\nSTEER RIGHT"},
+        PoseCase{"OffToTheRightFarOut", {2.5f, -22.0f}, 0.0f, kAllOut, "FORWARD\nSTEER LEFT"},
+        PoseCase{"BackAndLeft", {-1.2f, -12.0f}, 0.0f, std::nullopt, "FORWARD\nSTEER RIGHT"},
+        // Already heading across enough to arrive on the line: steer back, not further over.
+        PoseCase{"LeftAndConverging", {-2.0f, -20.0f}, 20.0f, kAllOut, "FORWARD\nSTEER LEFT"},
+        PoseCase{"LeftAndHeadingAway", {-2.0f, -20.0f}, -10.0f, kAllOut, "FORWARD\nSTEER RIGHT"},
+        // In lengthwise but off to one side: no room ahead to move over, so back up onto the
+        // centre line (backing, the wheel turned right swings the rear to the right).
+        PoseCase{"OffToTheLeftInLengthwise",
+                 {-1.2f, 0.0f},
+                 0.0f,
+                 std::set{FrontLeft, RearLeft},
+                 "BACK\nSTEER RIGHT"},
+        PoseCase{"OffToTheRightInLengthwise",
+                 {1.2f, 0.0f},
+                 0.0f,
+                 std::set{FrontRight, RearRight},
+                 "BACK\nSTEER LEFT"},
+        PoseCase{"BesideTheBay", {4.5f, 0.0f}, 0.0f, kAllOut, "BACK\nSTEER LEFT"},
         PoseCase{
-            "BackAndLeft", {-1.2f, -3.0f}, 0.0f, {FrontLeft, RearLeft, RearRight}, "FORWARD\nSTEER RIGHT"},
-        // On the road just short of the bay: the bay is ahead.
-        PoseCase{
-            "ShortOfTheBay", {0.0f, -14.0f}, 0.0f, {FrontLeft, FrontRight, RearRight, RearLeft}, "FORWARD"},
-        PoseCase{
-            "BesideTheBay", {4.5f, 0.0f}, 0.0f, {FrontLeft, FrontRight, RearRight, RearLeft}, "STEER LEFT"},
-        PoseCase{"TurnedTenDegrees", {0.0f, 0.0f}, 10.0f, {FrontRight, RearLeft}, "STRAIGHTEN UP"},
-        // Facing the bay's rear end, its nose over the rear line: back is towards the front.
-        PoseCase{"FacingTheOtherWayTooFar", {0.0f, -3.0f}, 180.0f, {FrontLeft, FrontRight}, "BACK"}),
+            "TurnedTenDegrees", {0.0f, 0.0f}, 10.0f, std::set{FrontRight, RearLeft}, "FORWARD\nSTEER LEFT"},
+        // Reversed in: the end its nose points to is ahead, and left and right are the bus's own.
+        PoseCase{"ReversedInTooFar", {0.0f, -3.0f}, 180.0f, std::set{FrontLeft, FrontRight}, "BACK"},
+        PoseCase{"ReversedInOffToItsRight",
+                 {-1.2f, 0.0f},
+                 180.0f,
+                 std::set{FrontRight, RearRight},
+                 "BACK\nSTEER LEFT"}),
+    [](const ::testing::TestParamInfo<PoseCase>& info) { return std::string(info.param.what); });
+
+// A driver who does only what the hint says, looking at it a few times a second: the pedal for
+// FORWARD or BACK held until the bus creeps at walking pace (let go and pressed again to change
+// gear at a standstill, as the pedals want), the wheel at full lock for STEER LEFT or RIGHT, and
+// for STOP HERE the pedals let go, braking only if the bus still rolls.
+class HintFollower {
+public:
+    explicit HintFollower(engine::Input& input) : input_(input) {}
+
+    void Look(const std::string& words, float speed) {
+        float direction = 0.0f;
+        if (words.starts_with("FORWARD")) direction = 1.0f;
+        if (words.starts_with("BACK")) direction = -1.0f;
+        float steer = 0.0f;
+        if (words.ends_with("STEER LEFT")) steer = -1.0f;
+        if (words.ends_with("STEER RIGHT")) steer = 1.0f;
+        input_.SetAxis(engine::kAxisSteer, steer);
+
+        float forwardPedal = 0.0f, backPedal = 0.0f;
+        if (direction == 0.0f) {
+            // Stop: the pedal against the roll brakes.
+            if (speed > kRolling) backPedal = 1.0f;
+            if (speed < -kRolling) forwardPedal = 1.0f;
+        } else if (direction * speed < kCreep) {
+            const bool standing = std::abs(speed) < kRolling;
+            // A pedal held through a stop only holds the bus: let go of it once, then press again.
+            const bool regrip = standing && heldStanding_ >= 2;
+            heldStanding_ = standing ? heldStanding_ + 1 : 0;
+            if (!regrip) (direction > 0.0f ? forwardPedal : backPedal) = 1.0f;
+            if (regrip) heldStanding_ = 0;
+        }
+        input_.SetAxis(engine::kAxisThrottle, forwardPedal);
+        input_.SetAxis(engine::kAxisBrake, backPedal);
+    }
+
+private:
+    static constexpr float kCreep = 1.5f;     // m/s
+    static constexpr float kRolling = 0.15f;  // m/s
+    engine::Input& input_;
+    int heldStanding_ = 0;
+};
+
+class ParkingGuideFollowed : public ParkingGuideScene, public ::testing::WithParamInterface<PoseCase> {};
+
+TEST_P(ParkingGuideFollowed, ADriverWhoFollowsTheHintGetsTheBusIntoTheBay) {
+    const PoseCase& c = GetParam();
+    Play(LevelObjectKind::PickUpStop);
+    Place(c.offset, c.yaw);
+    const auto& vehicle =
+        *GameObjectsContainer::Instance->playerObj->GetComponent<engine::VehicleController>();
+    HintFollower driver(w.world.input());
+    constexpr double kLookEvery = 0.2;  // seconds
+    constexpr double kGiveUpAfter = 120.0;
+    std::string seen;  // each change of the hint, for the failure message
+    for (double t = 0.0; t < kGiveUpAfter && !testing::BayParked(w.world, LevelObjectKind::PickUpStop);
+         t += kLookEvery) {
+        const std::string words = PlanShown() ? Guide().hint->text : "";
+        if (seen.empty() || !seen.ends_with(words + " | ")) seen += words + " | ";
+        driver.Look(words, vehicle.m_speed);
+        w.Seconds(kLookEvery);
+    }
+    EXPECT_TRUE(testing::BayParked(w.world, LevelObjectKind::PickUpStop)) << "hints followed: " << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParkingGuide, ParkingGuideFollowed,
+    ::testing::Values(PoseCase{"ParallelFarOutToTheLeft", {-3.0f, -35.0f}, 0.0f, std::nullopt, ""},
+                      PoseCase{"ParallelFarOutToTheRight", {3.0f, -30.0f}, 0.0f, std::nullopt, ""},
+                      PoseCase{"ParallelCloseToTheLeft", {-2.5f, -16.0f}, 0.0f, std::nullopt, ""},
+                      PoseCase{"InLengthwiseToTheLeft", {-1.5f, 0.0f}, 0.0f, std::nullopt, ""},
+                      PoseCase{"BesideTheBayToTheRight", {4.0f, 1.0f}, 0.0f, std::nullopt, ""},
+                      PoseCase{"HeadingAcrossTheBay", {-2.0f, -8.0f}, 25.0f, std::nullopt, ""},
+                      PoseCase{"PastTheEnd", {1.0f, 8.0f}, -5.0f, std::nullopt, ""}),
     [](const ::testing::TestParamInfo<PoseCase>& info) { return std::string(info.param.what); });
 
 class ParkingGuideBays : public ParkingGuideScene, public ::testing::WithParamInterface<LevelObjectKind> {
