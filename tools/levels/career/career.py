@@ -13,6 +13,7 @@ import math
 import os
 
 import content_json
+from fall_checks import fall_faults
 from level_builder import Level
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -226,6 +227,9 @@ def main():
         levels.append(level)
 
     lay_out(add)
+    faults = [fault for level in levels for fault in fall_faults(level)]
+    if faults:
+        raise SystemExit("A bus going over a cliff would meet something before the fall zone:\n" + "\n".join(faults))
     with open(args.out, "w") as f:
         f.write(content_json.layout({"$schema": "../schema/level.schema.json", "levels": levels}))
 

@@ -30,6 +30,20 @@ VERGE_DROP = 0.25     # the verge's grass below the road's top
 MIN_BEND_RADIUS = 60.0
 RAIL = [0.3, 1.4, 0]  # a guard rail's thickness and height; its foot stands on the verge
 RAIL_LEAD = 14.0      # metres of rail before and after a bend, where a bus running on straight meets it
+BEND_STEP = 5.0       # degrees of heading per road slab of a bend, so that its edges read as a curve
+RAIL_STEP = 15.0      # degrees of a bend per piece of the rail along its outside
+JOINT_MARGIN = 0.15   # metres a slab reaches past the mitre of its joint, so that no seam shows
+TUNNEL_HEIGHT = 7.0   # a tunnel's inner height
+TUNNEL_WALL = 0.5     # its walls' and roof's thickness
+TUNNEL_HILL = 26.0    # the depth of the hill each side of a tunnel
+TUNNEL_APPROACH = 30.0  # metres before (and after) a tunnel's mouth where its hill's faces reach the verges' edges
+TREE = [3.5, 7.0, 3.5]  # a tree's size at scale 1; a rock's:
+ROCK = [2.5, 1.8, 2.5]
+SCENERY_SCALE = (0.8, 1.5)  # the trees and rocks are drawn at scales between these
+FASTEST_BUS = 26.0    # m/s, above every bus's top speed
+GRAVITY = 9.81
+# Every second road slab's top lies this much lower, so that overlapping tops do not flicker.
+SLAB_STAGGER = 0.01
 
 
 
@@ -52,13 +66,15 @@ class Level:
         self.pad_left = EXTRA_ROAD.get(name, 0)
         self.rand = random.Random(seed)
         self.minx = self.maxx = self.minz = self.maxz = 0.0
-        self.centre = [(0.0, 0.0)]  # the road's centre line
-        self.verges = []  # the road's slabs and ramps, as (centre x, z, yaw, length, top y, pitch)
+        self.centre = [(0.0, 0.0, 0.0)]  # the road's centre line, as (x, z, the road's top y) points
+        self.verges = []  # under the road's slabs and ramps: see `lay_slab` and `ramp`
+        self.slabs = 0  # road slabs laid so far
+        self.last_slab = None  # the slab the road ran on up to here, while nothing else followed it
         self.deep = valley < -10  # a valley deep enough that the road runs on verges above it
         # the yard the bus starts in, long enough for its whole length behind the start
         self.add({"kind": "terrain", "name": "StartYard", "material": road,
                   "position": [0, -0.5, -8], "size": [width + 4, 1, 24]})
-        self.verges.append((0.0, -8.0, 0.0, 24.0 - width * 0.5, 0.0, 0.0))
+        self.verges.append(self.verge_under(0.0, -8.0, 0.0, 24.0, 0.0))
 
     def fwd(self):
         a = math.radians(self.h)
@@ -77,7 +93,7 @@ class Level:
     def track(self, x, z):
         self.minx, self.maxx = min(self.minx, x), max(self.maxx, x)
         self.minz, self.maxz = min(self.minz, z), max(self.maxz, z)
-        self.centre.append((x, z))
+        self.centre.append((x, z, self.y))
 
     def route_to(self, x1, y1, z1, speed=None):
         """Route points from the last one to (x1, y1, z1), at most 18 m apart."""
@@ -93,21 +109,59 @@ class Level:
 
     def straight(self, length, material=None, speed=None, slab=True):
         """Drives `length` metres on, on a road slab unless `slab` is False (a bridge's deck is its own)."""
-        dx, dz = self.fwd()
-        mat = material or self.road
-        cx, cz = self.x + dx * length / 2, self.z + dz * length / 2
         if slab:
-            self.add({"kind": "terrain", "name": self.name_of("Road"), "material": mat,
-                      "position": [r(cx), r(self.y - 0.5), r(cz)], "yaw": r(self.h),
-                      "size": [self.width, 1, r(length + self.width * 0.5)]})
-            self.verges.append((cx, cz, self.h, length, self.y, 0.0))
+            self.lay_slab(length, material or self.road)
+        else:
+            self.last_slab = None
+        dx, dz = self.fwd()
         self.x += dx * length
         self.z += dz * length
         self.route_to(self.x, self.y, self.z, speed)
         self.track(self.x, self.z)
 
+    def lay_slab(self, length, material):
+        """A road slab `length` long from here on, mitred onto the slab before it: their outside edges
+        meet at a point and the inside corners lie under each other, so a bend's edge has no steps."""
+        obj = self.add({"kind": "terrain", "name": self.name_of("Road"), "material": material})
+        top = self.y - (SLAB_STAGGER if self.slabs % 2 else 0.0)
+        slab = {"object": obj, "start": (self.x, self.z), "yaw": self.h, "length": length, "top": top,
+                "ends": [JOINT_MARGIN, JOINT_MARGIN], "verge": self.verge_under(self.x, self.z, self.h, length, self.y)}
+        self.slabs += 1
+        before = self.last_slab
+        if before is not None:
+            turn = math.radians(abs(self.h - before["yaw"])) / 2
+            before["ends"][1] = slab["ends"][0] = self.width / 2 * math.tan(turn) + JOINT_MARGIN
+            reach = self.width / 2 + VERGE
+            before["verge"]["ends"][1] = slab["verge"]["ends"][0] = reach * math.tan(turn) + JOINT_MARGIN
+            self.fit_slab(before)
+        self.fit_slab(slab)
+        self.verges.append(slab["verge"])
+        self.last_slab = slab
+
+    def fit_slab(self, slab):
+        """Sets a slab's box, and its verge's, from its start, its length and how far each reaches
+        past its ends."""
+        a = math.radians(slab["yaw"])
+        fx, fz = math.sin(a), math.cos(a)
+        x0, z0 = slab["start"]
+        back, ahead = slab["ends"]
+        middle = (slab["length"] + ahead - back) / 2
+        slab["object"].update({"position": [r(x0 + fx * middle), r(slab["top"] - 0.5), r(z0 + fz * middle)],
+                               "yaw": r(slab["yaw"]), "size": [self.width, 1, r(slab["length"] + back + ahead)]})
+        verge = slab["verge"]
+        back, ahead = verge["ends"]
+        middle = (slab["length"] + ahead - back) / 2
+        verge.update({"x": x0 + fx * middle, "z": z0 + fz * middle, "span": slab["length"] + back + ahead})
+
+    def verge_under(self, x, z, yaw, length, top, pitch=0.0):
+        """The verge under a piece of road `length` long (along its slope) centred on (x, z), its
+        middle's top at `top`: it reaches well past both ends, to close the outside of the piece's
+        joints, until a slab mitred onto it sets how far."""
+        end = self.width * 0.25 + 2.5
+        return {"x": x, "z": z, "yaw": yaw, "span": length + 2 * end, "ends": [end, end], "top": top, "pitch": pitch}
+
     def turn(self, angle, radius=30.0, speed=None):
-        """A bend of `angle` degrees (positive: right) of chords at most 15° each, radius at least
+        """A bend of `angle` degrees (positive: right) of slabs at most BEND_STEP each, radius at least
         MIN_BEND_RADIUS, with a rail of chevron boards along its outside."""
         radius = max(radius, MIN_BEND_RADIUS)
         if speed is None:
@@ -116,18 +170,39 @@ class Level:
         if len(self.route) > 1:
             self.route[-1] = self.route[-1][:3] + [speed]
             self.route[-2] = self.route[-2][:3] + [speed]
-        steps = max(1, math.ceil(abs(angle) / 15.0))
+        self.bend_rail(angle, radius)
+        steps = max(1, math.ceil(abs(angle) / BEND_STEP))
         a = angle / steps
         chord = 2 * radius * math.sin(math.radians(abs(a)) / 2)
-        outside = -(self.width / 2 + 0.8) if angle > 0 else self.width / 2 + 0.8
-        chevrons = "right" if angle > 0 else "left"
-        self.rail(RAIL_LEAD, outside, chevrons, back=True)
         self.h += a / 2
         for i in range(steps):
-            self.rail(chord + 2, outside, chevrons, ahead=chord / 2)
             self.straight(chord, speed=speed)
             self.h += a if i < steps - 1 else a / 2
-        self.rail(RAIL_LEAD, outside, chevrons)
+
+    def bend_rail(self, angle, radius):
+        """The chevron rail along the outside of the bend of `angle` degrees and `radius` that starts
+        here: a straight lead before and after it, and between them chords of at most RAIL_STEP
+        each, touching the circle 0.8 m outside the road's edge."""
+        turning = 1 if angle > 0 else -1
+        edge = self.width / 2 + 0.8
+        chevrons = "right" if angle > 0 else "left"
+        self.rail(RAIL_LEAD, -turning * edge, chevrons, back=True)
+        cx, cz = self.at(0, turning * radius)  # the bend's centre
+        start = math.atan2(self.x - cx, self.z - cz)  # the bearing of here from it
+        steps = max(1, math.ceil(abs(angle) / RAIL_STEP))
+        step = math.radians(angle / steps)
+        out = (radius + edge) / math.cos(step / 2)
+        ends = [(cx + math.sin(start + i * step) * out, cz + math.cos(start + i * step) * out) for i in range(steps + 1)]
+        for (x0, z0), (x1, z1) in zip(ends, ends[1:]):
+            self.add({"kind": "guard_rail", "name": self.name_of("Rail"),
+                      "position": [r((x0 + x1) / 2), r(self.y - VERGE_DROP), r((z0 + z1) / 2)],
+                      "yaw": r(math.degrees(math.atan2(x1 - x0, z1 - z0))),
+                      "size": [RAIL[0], RAIL[1], r(math.dist((x0, z0), (x1, z1)) + 2)], "chevrons": chevrons})
+        here = self.x, self.z, self.h
+        end = start + math.radians(angle)
+        self.x, self.z, self.h = cx + math.sin(end) * radius, cz + math.cos(end) * radius, self.h + angle
+        self.rail(RAIL_LEAD, -turning * edge, chevrons)
+        self.x, self.z, self.h = here
 
     def rail(self, length, side, chevrons="none", ahead=None, back=False):
         """A guard rail `length` long, `side` metres to the right of the centre line (negative: left),
@@ -149,8 +224,9 @@ class Level:
         cy = self.y + rise / 2 - 0.5 / math.cos(math.radians(pitch))
         self.add({"kind": "terrain", "name": self.name_of("Slope"), "material": "dirt", "shape": "ramp",
                   "position": [r(cx), r(cy), r(cz)], "yaw": r(self.h), "pitch": r(pitch),
-                  "size": [self.width, 1, r(slope + 1.0)]})
-        self.verges.append((cx, cz, self.h, slope, self.y + rise / 2, pitch))
+                  "size": [self.width, 1, r(slope + 2 * JOINT_MARGIN)]})
+        self.verges.append(self.verge_under(cx, cz, self.h, slope, self.y + rise / 2, pitch))
+        self.last_slab = None
         self.x += dx * length
         self.z += dz * length
         self.y += rise
@@ -247,20 +323,48 @@ class Level:
         self.straight(6)
 
     def tunnel(self, length):
+        """A tunnel as wide as the road through a hill whose faces at both mouths are cut back at an
+        angle from the verges' edges, so that a bus coming in off the line slides along them into
+        the mouth."""
         self.straight(5)
         x, z = self.at(length / 2)
         self.add({"kind": "tunnel", "name": self.name_of("Tunnel"), "position": [r(x), r(self.y), r(z)],
-                  "yaw": r(self.h), "size": [self.width - 2, 7, length], "triggerDepth": 2})
-        # the hill the tunnel runs through
+                  "yaw": r(self.h), "size": [self.width, TUNNEL_HEIGHT, length], "triggerDepth": 2})
+        wall = self.width / 2 + TUNNEL_WALL
+        top = self.y + TUNNEL_HEIGHT
         for side in (-1, 1):
-            hx, hz = self.at(length / 2, side * (self.width / 2 + 14))
-            self.add({"kind": "terrain", "name": self.name_of("TunnelHill"), "material": "grass",
-                      "position": [r(hx), r(self.y - 3), r(hz)], "yaw": r(self.h), "size": [26, 20, length + 6]})
+            hx, hz = self.at(length / 2, side * (wall + TUNNEL_HILL / 2))
+            self.hill_block("TunnelHill", hx, hz, self.h, [TUNNEL_HILL, 0, length], top)
+            for mouth, towards in ((0.0, -1), (length, 1)):
+                self.mouth_face(mouth, towards, side, top)
         hx, hz = self.at(length / 2)
         self.add({"kind": "terrain", "name": self.name_of("TunnelCrown"), "material": "grass",
-                  "position": [r(hx), r(self.y + 9), r(hz)], "yaw": r(self.h), "size": [self.width + 2, 3, length + 6]})
+                  "position": [r(hx), r(top + TUNNEL_WALL + 1.5), r(hz)], "yaw": r(self.h),
+                  "size": [r(2 * wall + 2), 3, length]})
         self.straight(length, speed=7)
         self.straight(5)
+
+    def mouth_face(self, mouth, towards, side, top):
+        """The hill's face beside a tunnel's mouth `mouth` metres on, on the `side` (1: right) of the
+        road, running from the mouth's edge out to the verge's edge TUNNEL_APPROACH metres away
+        `towards` (-1: before the mouth, 1: after it): a block TUNNEL_HILL deep behind that face."""
+        inner = self.width / 2
+        outer = self.width / 2 + VERGE
+        turn = math.degrees(math.atan2(outer - inner, TUNNEL_APPROACH))  # from the road's heading
+        face = math.hypot(outer - inner, TUNNEL_APPROACH)
+        yaw = self.h + side * towards * turn
+        a = math.radians(turn)
+        # the block's middle, from the face's middle half its depth further away from the road
+        along = mouth + towards * (TUNNEL_APPROACH / 2 - math.sin(a) * TUNNEL_HILL / 2)
+        across = side * ((inner + outer) / 2 + math.cos(a) * TUNNEL_HILL / 2)
+        hx, hz = self.at(along, across)
+        self.hill_block("TunnelFace", hx, hz, yaw, [TUNNEL_HILL, 0, face], top)
+
+    def hill_block(self, base, x, z, yaw, size, top):
+        """A block of grassy hill standing on the valley floor up to `top`; `size`'s height is set."""
+        height = top - self.valley
+        self.add({"kind": "terrain", "name": self.name_of(base), "material": "grass",
+                  "position": [r(x), r(top - height / 2), r(z)], "yaw": r(yaw), "size": [r(size[0]), r(height), r(size[2])]})
 
     def bridge(self, length):
         """A deck with rails on piers over a river in the valley, the river running across under it."""
@@ -328,14 +432,13 @@ class Level:
         """The grass verges along the road above a deep valley, each from the valley floor up to just
         under the road; where one would stand in a river's water, rails on both edges of the road."""
         reach = self.width / 2 + VERGE
-        for i, (cx, cz, yaw, length, top, pitch) in enumerate(self.verges):
-            # long enough to close the outside of a bend's joints; neighbours alternate 3 cm in
-            # height so that their overlapping grass does not flicker
-            span = length + self.width * 0.5 + 5.0
+        for i, verge in enumerate(self.verges):
+            cx, cz, yaw, span, top, pitch = (verge[k] for k in ("x", "z", "yaw", "span", "top", "pitch"))
             if self.crosses_river(cx, cz, yaw, span, reach):
                 for side in (-1, 1):
                     self.verge_rail(cx, cz, yaw, span, top, side * (self.width / 2 + 0.4))
                 continue
+            # neighbours alternate 3 cm in height so that their overlapping grass does not flicker
             grass_top = top - VERGE_DROP + (0.03 if i % 2 else 0.0)
             depth = max(top, top + math.tan(math.radians(abs(pitch))) * span / 2) - self.valley + 1.0
             centre_y = grass_top - depth / 2 / math.cos(math.radians(pitch))
@@ -376,36 +479,46 @@ class Level:
                   "position": [r(cx), r(self.valley - 0.5), r(cz)], "size": [r(sx), 1, r(sz)]})
         if self.deep:
             self.verge_objects()
-        # above the floor of a deep valley, under the verges' cliffs, so that a bus falling off one
-        # fails before it lands; under the floor of a shallow one, which a bus that leaves the road
-        # just drives on
-        fall = self.valley + 5.2 if self.deep else self.valley - 5
-        self.add({"kind": "fall_zone", "name": "FallZone", "position": [r(cx), r(fall), r(cz)], "size": [r(sx), 2, r(sz)]})
-        pts = self.centre
+        # Above the floor of a deep valley, over the tops of its trees and rocks and under the verges'
+        # cliffs, so that a bus falling off one fails before it meets anything; under the floor of a
+        # shallow one, which a bus that leaves the road just drives on.
+        fall_top = self.valley + TREE[1] * SCENERY_SCALE[1] + 0.5 if self.deep else self.valley - 4
+        self.add({"kind": "fall_zone", "name": "FallZone", "position": [r(cx), r(fall_top - 1), r(cz)], "size": [r(sx), 2, r(sz)]})
+        crown = TREE[0] * SCENERY_SCALE[1] / 2
         for i in range(trees + rocks):
-            px, pz = pts[self.rand.randrange(len(pts))]
+            px, pz, py = self.centre[self.rand.randrange(len(self.centre))]
+            clear = self.scenery_clearance(py, fall_top) + crown
             ang = self.rand.uniform(0, 2 * math.pi)
-            dist = self.rand.uniform(16, 60)
+            dist = self.rand.uniform(clear, clear + 44)
             x, z = px + math.cos(ang) * dist, pz + math.sin(ang) * dist
-            # on a shallow valley's floor a bus that leaves the road needs room before the trees
-            if self.near_road(x, z, self.width / 2 + VERGE + 4 if self.deep else 26):
+            if self.near_road(x, z, lambda y: self.scenery_clearance(y, fall_top) + crown):
                 continue
             if self.in_river(x, z):
                 continue
             model = "tree" if i < trees else "rock"
-            s = self.rand.uniform(0.8, 1.5)
-            size = [3.5 * s, 7 * s, 3.5 * s] if model == "tree" else [2.5 * s, 1.8 * s, 2.5 * s]
+            s = self.rand.uniform(*SCENERY_SCALE)
+            size = [v * s for v in (TREE if model == "tree" else ROCK)]
             self.add({"kind": "obstacle", "name": self.name_of("Tree" if model == "tree" else "Rock"), "model": model,
                       "position": [r(x), r(self.valley + size[1] / 2), r(z)], "size": [r(v) for v in size]})
 
-    def near_road(self, x, z, distance):
-        """Whether (x, z) is within `distance` of the road's centre line anywhere along it."""
+    def scenery_clearance(self, road_top, fall_top):
+        """How far from the road's centre line, where its top is at `road_top`, the valley floor is
+        kept clear: on a deep valley, the verge and beyond its cliff as far as the fastest bus
+        travels while it falls from there to the fall zone; on a shallow one, room to drive onto."""
+        if not self.deep:
+            return 26.0
+        drop = road_top - VERGE_DROP - fall_top
+        return self.width / 2 + VERGE + FASTEST_BUS * math.sqrt(2 * drop / GRAVITY)
+
+    def near_road(self, x, z, clearance):
+        """Whether (x, z) is closer to the road's centre line anywhere along it than `clearance(y)`
+        of the road's top y there."""
         pts = self.centre
-        for (ax, az), (bx, bz) in zip(pts, pts[1:]):
+        for (ax, az, ay), (bx, bz, by) in zip(pts, pts[1:]):
             dx, dz = bx - ax, bz - az
             length2 = dx * dx + dz * dz
             t = max(0.0, min(1.0, ((x - ax) * dx + (z - az) * dz) / length2)) if length2 else 0.0
-            if math.hypot(x - ax - t * dx, z - az - t * dz) < distance:
+            if math.hypot(x - ax - t * dx, z - az - t * dz) < clearance(max(ay, by)):
                 return True
         return False
 
