@@ -74,10 +74,20 @@ std::string PositionText(const glm::vec3& position) {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
 }
 
-// Within `distance` metres of the point; a script that leaves it out allows half a metre.
+// Within `distance` metres of the point, given in the world or, after "at OTHER", in OTHER's frame
+// (metres to its right, up and ahead); a script that leaves the distance out allows half a metre.
 std::optional<Mismatch> CheckPosition(const engine::World& world, const std::vector<ScriptToken>& args) {
-    const glm::vec3 wanted(args[1].floatValue, args[2].floatValue, args[3].floatValue);
-    const float distance = args.size() > 4 ? static_cast<float>(args[4].floatValue) : 0.5f;
+    const bool relative = !args[1].IsNumber();
+    const size_t first = relative ? 2 : 1;
+    glm::vec3 wanted(args[first].floatValue, args[first + 1].floatValue, args[first + 2].floatValue);
+    const float distance = args.size() > first + 3 ? static_cast<float>(args[first + 3].floatValue) : 0.5f;
+    if (relative) {
+        const engine::GameObject* other = FindScenarioObject(world, args[1].text);
+        if (!other)
+            return Mismatch{fmt::format("a place by '{}'", args[1].text),
+                            fmt::format("no object '{}'", args[1].text)};
+        wanted = other->transform.position() + other->transform.rotation() * wanted;
+    }
     std::string expected = fmt::format("{} within {:.2f} m", PositionText(wanted), distance);
     const engine::GameObject* object = FindScenarioObject(world, args[0].text);
     if (!object) return Mismatch{expected, fmt::format("no object '{}'", args[0].text)};

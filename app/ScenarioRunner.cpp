@@ -306,8 +306,16 @@ std::optional<std::string> ScenarioRunner::Place(const ScenarioCommand& command)
     if (command.kind == ScenarioCommandKind::PlaceAt) {
         const engine::GameObject* target = FindScenarioObject(world_, command.args[1].text);
         if (!target) return fmt::format("no object '{}' to place '{}' at", command.args[1].text, name);
-        position = target->transform.position();
         rotation = target->transform.rotation();
+        position = target->transform.position();
+        // X Y Z metres to OTHER's right, above it and ahead of it, turned YAW degrees from its heading
+        if (command.args.size() > 2) {
+            position += rotation * glm::vec3(command.args[2].floatValue, command.args[3].floatValue,
+                                             command.args[4].floatValue);
+            if (command.args.size() > 5)
+                rotation = rotation * engine::Transform::FromEuler(glm::vec3(
+                                          0.0f, static_cast<float>(command.args[5].floatValue), 0.0f));
+        }
     } else {
         position =
             glm::vec3(command.args[1].floatValue, command.args[2].floatValue, command.args[3].floatValue);

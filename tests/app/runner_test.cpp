@@ -409,6 +409,20 @@ TEST_F(ScenarioRunnerTest, PlaceMovesObjectsAndTeleportsBodies) {
     EXPECT_NEAR(std::abs(glm::dot(bus->rotation(), engine::Transform::FromEuler({0.0f, 45.0f, 0.0f}))), 1.0f,
                 1e-4f);
 
+    // Offsets are taken in the other object's frame: to its right, up and ahead.
+    EXPECT_PASSES(Play(R"(
+        place Marker at tag:Finish 2 0.5 4 90
+        expect position Marker 24.243 1.5 11.414 0.001
+        expect position Marker at tag:Finish 2 0.5 4 0.001
+    )"));
+    EXPECT_NEAR(
+        std::abs(glm::dot(marker->transform.rotation(), engine::Transform::FromEuler({0.0f, 135.0f, 0.0f}))),
+        1.0f, 1e-5f);
+    EXPECT_EQ(
+        Play("expect position Marker at tag:Finish 0 0.5 4 0.5").message,
+        "line 1: expect position Marker at tag:Finish 0 0.5 4 0.5\n"
+        "  expected: (22.83, 1.50, 12.83) within 0.50 m\n  found:    (24.24, 1.50, 11.41), 2.00 m away");
+
     EXPECT_PASSES(Play(R"(
         expect position Player 20.0 1.0 10.0 0.1
         place Marker 1 2 3

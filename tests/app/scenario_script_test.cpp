@@ -93,6 +93,10 @@ TEST(ScenarioScript, EveryCommandParsesIntoItsKindAndArguments) {
         {"hold steer -0.5", Kind::Hold, {"steer", "-0.5"}},
         {"press Escape", Kind::Press, {"Escape"}},
         {"place Player at tag:Finish", Kind::PlaceAt, {"Player", "tag:Finish"}},
+        {"place Player at Tunnel 3 0.6 -40 8", Kind::PlaceAt, {"Player", "Tunnel", "3", "0.6", "-40", "8"}},
+        {"expect position Player at Tunnel 0 0.3 20 4",
+         Kind::ExpectPosition,
+         {"Player", "Tunnel", "0", "0.3", "20", "4"}},
         {"place Player 1 2.5 -3", Kind::Place, {"Player", "1", "2.5", "-3"}},
         {"place Player 1 2 3 90", Kind::Place, {"Player", "1", "2", "3", "90"}},
         {"app pause", Kind::AppPause, {}},
@@ -259,7 +263,9 @@ TEST(ScenarioScript, BadLinesAreAllReportedWithTheirLineNumbers) {
         {"review fail request NoError", "bad CODE 'NoError': expected a review error"},
         {"review fail dialog QuotaExceeded", "'dialog' where request|launch belongs"},
         // The form that got furthest tells what is wrong.
-        {"place Bus at", "missing OTHER (usage: place NAME at OTHER | place NAME X Y Z [YAW])"},
+        {"place Bus at",
+         "missing OTHER (usage: place NAME at OTHER | place NAME at OTHER X Y Z [YAW] | place NAME X Y Z "
+         "[YAW])"},
         {"place Bus 1 2 up", "bad Z 'up': expected a number"},
     };
     std::string source;
