@@ -26,6 +26,7 @@ struct ContentRanges {
     // Stages and the people in them.
     static constexpr NumberRange kIndex{0.0, 9999.0, ""};
     static constexpr NumberRange kGuardPause{0.0, 600.0, "seconds", true};  // above 0: a guard walks on
+    static constexpr NumberRange kLeadIn{0.0, 200.0, "metres"};
     static constexpr NumberRange kPersonHeight{0.5, 2.5, "metres"};
     static constexpr NumberRange kWalkingSpeed{0.1, 10.0, "m/s"};
 

@@ -24,6 +24,8 @@ struct StageDefinition {
     bool autoStart = false;              // pick-up stops: the level begins with the bus in the bay
     std::vector<glm::vec3> spawnPoints;  // bus stops: passenger i waits at point i
     bool setArrow = true;                // finish stops: the guidance arrow points there from the start
+    float leadIn =
+        0.0f;  // bus stops, finish stops, fuel stations: metres of paint leading in along the centre line
 
     // Parking zones.
     Pose gate;                          // the barrier across the bay's entrance

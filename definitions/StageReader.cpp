@@ -17,6 +17,10 @@ void StageReader::ReadSpawnPoints(JsonFields& fields, StageDefinition& stage) {
         fields.Fail("civilianSpawnPoint", fmt::format("expected 1 to {} points", kMaxPassengers));
 }
 
+void StageReader::ReadLeadIn(JsonFields& fields, StageDefinition& stage) {
+    stage.leadIn = fields.Number("leadIn", stage.leadIn, ContentRanges::kLeadIn);
+}
+
 void StageReader::ReadCheckpoint(JsonFields& fields, std::string_view key, StageDefinition& stage) {
     stage.checkpoint = fields.Int(key, stage.checkpoint, ContentRanges::kIndex);
 }
@@ -26,14 +30,17 @@ void StageReader::ReadPickUpStop(JsonFields& fields, LevelObjectDefinition& obje
     ReadCheckpoint(fields, "checkpointScript", object.stage);
     object.stage.completesLevel = fields.Bool("isCompleteLevel", object.stage.completesLevel);
     object.stage.autoStart = fields.Bool("IsAutoLoad", object.stage.autoStart);
+    ReadLeadIn(fields, object.stage);
 }
 
 void StageReader::ReadDropOffStop(JsonFields& fields, LevelObjectDefinition& object) {
     ReadSpawnPoints(fields, object.stage);
+    ReadLeadIn(fields, object.stage);
 }
 
 void StageReader::ReadFinishStop(JsonFields& fields, LevelObjectDefinition& object) {
     object.stage.setArrow = fields.Bool("isSetArrow", object.stage.setArrow);
+    ReadLeadIn(fields, object.stage);
 }
 
 void StageReader::ReadParkingZone(JsonFields& fields, LevelObjectDefinition& object) {
@@ -70,6 +77,7 @@ void StageReader::ReadParkingZone(JsonFields& fields, LevelObjectDefinition& obj
 void StageReader::ReadFuelStation(JsonFields& fields, LevelObjectDefinition& object) {
     ReadCheckpoint(fields, "checkpoint", object.stage);
     object.stage.completesLevel = fields.Bool("isLevelComplete", object.stage.completesLevel);
+    ReadLeadIn(fields, object.stage);
 }
 
 std::vector<glm::vec3> StageReader::DefaultGuardRound(const glm::vec3& size) {

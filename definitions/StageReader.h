@@ -28,6 +28,7 @@ public:
 private:
     static void ReadSpawnPoints(JsonFields& fields, StageDefinition& stage);
     static void ReadCheckpoint(JsonFields& fields, std::string_view key, StageDefinition& stage);
+    static void ReadLeadIn(JsonFields& fields, StageDefinition& stage);
 };
 
 }  // namespace trailbus

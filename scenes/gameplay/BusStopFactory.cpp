@@ -75,6 +75,7 @@ engine::GameObject& BusStopFactory::BuildStop(engine::World& world, const LevelO
     trigger.isDropOff = !pickUp;
     StageLooks::AddVolume(stop, bay);
     StageLooks::PaintBay(world, stop, bay, kStopFloor, kStopLines);
+    StageLooks::LeadIn(world, stop, bay, object.stage.leadIn, kStopLines);
     StageLooks::StopEnd(world, stop, bay);
     StageLooks::AddApproach(world, stop, bay);
     trigger.playerPosition = StageLooks::BusSpot(world, stop);
@@ -125,6 +126,7 @@ engine::GameObject& BusStopFactory::Finish(engine::World& world, engine::GameObj
     finish.isSetArrow = object.stage.setArrow;
     StageLooks::AddVolume(stop, bay);
     StageLooks::PaintBay(world, stop, bay, kFinishFloor, kFinishGreen);
+    StageLooks::LeadIn(world, stop, bay, object.stage.leadIn, kFinishGreen);
     StageLooks::StopEnd(world, stop, bay);
     StageLooks::AddApproach(world, stop, bay);
     finish.PointArrow = StageLooks::Marker(world, stop, "PointArrow", bay, kFinishGreen);

@@ -49,6 +49,7 @@ engine::GameObject& FuelStationFactory::Build(engine::World& world, engine::Game
     fuel.isLevelComplete = object.stage.completesLevel;
     StageLooks::AddVolume(station, bay);
     StageLooks::PaintBay(world, station, bay, kBayFloor, kBayLines);
+    StageLooks::LeadIn(world, station, bay, object.stage.leadIn, kBayLines);
     StageLooks::StopEnd(world, station, bay);
     StageLooks::AddApproach(world, station, bay);
     fuel.playerPosition = StageLooks::BusSpot(world, station);

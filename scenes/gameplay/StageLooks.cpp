@@ -8,6 +8,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+
 namespace trailbus {
 
 namespace {
@@ -25,7 +27,11 @@ constexpr float kPostWidth = 0.2f;
 constexpr float kPostOutside = 0.45f;  // metres beyond the side line, clear of a bus within the lines
 // Behind the bay: room to move an 11 m bus over by a lane's width before it reaches the lines.
 constexpr float kApproachLength = 38.0f;
-constexpr float kApproachBeside = 5.0f;  // each side of the bay, for a bus that came in beside it
+// Each side of the bay: room for a bus that came out of a turn wide or drew up beside the bay.
+constexpr float kApproachBeside = 8.0f;
+constexpr float kLeadInArrowEvery = 6.0f;  // metres between the lead-in's arrows
+constexpr float kLeadInArrowArm = 1.8f;
+constexpr float kLeadInArrowAngle = 40.0f;  // degrees each arm leans back from the line
 
 }  // namespace
 
@@ -64,6 +70,29 @@ void StageLooks::StopEnd(engine::World& world, engine::GameObject& stage, const 
         AddMeshRenderer(band, engine::MeshShape::Box,
                         glm::vec3(kPostWidth + 0.02f, 0.22f, kPostWidth + 0.02f), kPostBand,
                         engine::MaterialKind::Glow);
+    }
+}
+
+void StageLooks::LeadIn(engine::World& world, engine::GameObject& stage, const glm::vec3& size, float length,
+                        const glm::vec4& color) {
+    if (length <= 0.0f) return;
+    engine::GameObject& paint = world.CreateObject("LeadIn", &stage);
+    const float nearLine = -size.z * 0.5f;
+    const auto stripe = [&](glm::vec2 center, float yaw, float stripeLength) {
+        engine::GameObject& part = world.CreateObject("Stripe", &paint);
+        part.transform.SetLocalPosition({center.x, kPaintHeight, center.y});
+        part.transform.SetLocalRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+        AddMeshRenderer(part, engine::MeshShape::Box, {kLineWidth, kLineThickness, stripeLength}, color,
+                        engine::MaterialKind::Glow);
+    };
+    stripe({0.0f, nearLine - length * 0.5f}, 0.0f, length);
+    const glm::vec2 arm =
+        glm::vec2(std::sin(glm::radians(kLeadInArrowAngle)), std::cos(glm::radians(kLeadInArrowAngle))) *
+        (kLeadInArrowArm * 0.5f);
+    for (float back = kLeadInArrowEvery * 0.5f; back < length; back += kLeadInArrowEvery) {
+        const glm::vec2 tip{0.0f, nearLine - back};
+        stripe(tip - arm, kLeadInArrowAngle, kLeadInArrowArm);
+        stripe(tip + glm::vec2(arm.x, -arm.y), -kLeadInArrowAngle, kLeadInArrowArm);
     }
 }
 

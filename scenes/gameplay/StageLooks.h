@@ -24,6 +24,11 @@ public:
     // Where the bus's nose stops: a white bar painted inside the bay's front line and a striped post
     // beside each end of it, seen past the bus from the chase camera.
     static void StopEnd(engine::World& world, engine::GameObject& stage, const glm::vec3& size);
+    // Paint on the road before the bay, `length` metres back from its near line: a line along the
+    // bay's centre with arrows on it pointing in, so that a driver sees from afar where to bring
+    // the bus's middle. Nothing for a length of 0.
+    static void LeadIn(engine::World& world, engine::GameObject& stage, const glm::vec3& size, float length,
+                       const glm::vec4& color);
     // A glowing arrow pointing down at the bay from above.
     static engine::GameObject& Marker(engine::World& world, engine::GameObject& stage, const char* name,
                                       const glm::vec3& size, const glm::vec4& color);

@@ -51,6 +51,7 @@ def lay_out(add):
     """Lays out each level on a Level and hands it to `add`, level 1 first."""
     # 1: tutorial, a short valley road with a stop at its end
     L = Level("ValleyRoad", seed=1, valley=-0.25)
+    L.cones_off_road = True
     L.straight(60); L.coin(0); L.coin(10); L.cone(-12, -5.8); L.cone(-30, 5.8); L.turn(30, 40); L.straight(60); checkpointed_road(L, 1, 60); L.turn(-40, 40); L.straight(50)
     L.finish_stop("VillageStop")
     add(L, "VillageStop", timeToStartLevel=3, reward=500,
@@ -58,6 +59,7 @@ def lay_out(add):
 
     # 2: tutorial of the camera, a climb onto a ridge
     L = Level("RidgeClimb", seed=2)
+    L.cones_off_road = True
     L.add({"kind": "camera_view", "name": "TutorialView", "position": [0, 14, -18], "lookDown": 24})
     L.straight(50); L.pickup("FarmStop"); L.straight(10); L.ramp(50, 5); L.straight(20); checkpointed_road(L, 1, 50, (35,)); L.turn(-35, 40); L.straight(40); L.ramp(40, -5)
     L.straight(10); L.dropoff("RidgeStop")
@@ -66,6 +68,7 @@ def lay_out(add):
 
     # 3: rain, mud and a tunnel through the hill, workers to the quarry
     L = Level("MudTunnel", road="dirt", seed=3)
+    L.cones_off_road = True
     L.straight(40); L.pickup("WorkersDepot"); L.straight(30); L.patch("mud", 14); L.turn(25, 50); L.straight(40)
     L.tunnel(30); L.straight(30); checkpointed_road(L, 1, 40); L.turn(-30, 50); L.straight(40); L.dropoff("Quarry")
     add(L, None, isRainLevel=True, isCivilian=False, isConstructionWorker=True, reward=1000,
@@ -73,6 +76,7 @@ def lay_out(add):
 
     # 4: the river ford and the bridge
     L = Level("RiverCrossing", seed=4)
+    L.cones_off_road = True
     L.straight(40); L.pickup("MillStop"); L.straight(20); L.patch("water", 12); L.straight(30); checkpointed_road(L, 1, 40, (20,))
     L.bridge(50); L.turn(-35, 50); L.straight(50); checkpointed_road(L, 1, 50); L.straight(20); L.dropoff("RiverStop")
     add(L, None, reward=1200,
@@ -80,6 +84,7 @@ def lay_out(add):
 
     # 5: fuel run over the hill
     L = Level("HillFuel", seed=5)
+    L.cones_off_road = True
     L.straight(40); L.fuel("PumpStation"); L.ramp(50, 5); L.straight(40); L.turn(40, 50); L.straight(40); checkpointed_road(L, 1, 40)
     L.ramp(50, -5); L.turn(-30, 50); L.straight(40); L.pickup("HillStop"); L.straight(30); checkpointed_road(L, 1, 50); L.dropoff("TownStop")
     add(L, None, reward=1300,

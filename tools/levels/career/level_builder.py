@@ -21,6 +21,12 @@ RIVER_DEPTH = 0.45    # its bed just above the floor
 # Every stage bay of a career level: the largest bus (2.7 by 13 m) has 1.35 m to spare each side and
 # 2.5 m each end, so a careful driver stops within the lines in a try or two.
 BAY = [5.4, 4, 18]
+# Arrows painted along a stage bay's centre line before it, metres: a driver sees from afar where
+# the bus's middle goes. Shorter where the road behind the bay bends sooner.
+LEAD_IN = 30.0
+# On the first levels cones stand this far beyond the road's edge, on the grass: there a cone is
+# plainly something to drive round, and hitting one ends the level.
+CONES_BEYOND_EDGE = 3.0
 # Above a deep valley the road runs along a grass verge this wide each side, a bus that leaves the
 # road drives on it; beyond it a cliff drops to the valley floor.
 VERGE = 12.0
@@ -71,6 +77,7 @@ class Level:
         self.slabs = 0  # road slabs laid so far
         self.last_slab = None  # the slab the road ran on up to here, while nothing else followed it
         self.deep = valley < -10  # a valley deep enough that the road runs on verges above it
+        self.cones_off_road = False  # cones beyond the road's edge instead of on its shoulder
         # the yard the bus starts in, long enough for its whole length behind the start
         self.add({"kind": "terrain", "name": "StartYard", "material": road,
                   "position": [0, -0.5, -8], "size": [width + 4, 1, 24]})
@@ -249,6 +256,18 @@ class Level:
         self.checkpoints.append(cp)
         return len(self.checkpoints) - 1
 
+    def lead_in(self):
+        """Metres of lead-in paint for a bay centred here: LEAD_IN, or as far back from the bay's
+        near line as the route runs straight on its centre line."""
+        dx, dz = self.fwd()
+        straight = 0.0
+        for point in reversed(self.route):
+            back_x, back_z = self.x - point[0], self.z - point[2]
+            if abs(back_x * dz - back_z * dx) > 0.3:
+                break
+            straight = back_x * dx + back_z * dz
+        return r(max(0.0, min(LEAD_IN, straight - BAY[2] / 2)))
+
     def stop_spawns(self, n=2):
         """Where the stop's `n` passengers stand, beside the bay."""
         # behind the shelter, which stands 3.2 m off the bay's door-side line
@@ -262,7 +281,7 @@ class Level:
         self.straight(20)
         x, z = self.x, self.z
         self.add({"kind": "pickup_stop", "name": name, "position": [r(x), r(self.y), r(z)], "yaw": r(self.h), "size": BAY,
-                  "checkpointScript": idx, "civilianSpawnPoint": self.stop_spawns()})
+                  "checkpointScript": idx, "civilianSpawnPoint": self.stop_spawns(), "leadIn": self.lead_in()})
         self.checkpoint(collision=False)
         self.straight(20)
 
@@ -282,13 +301,13 @@ class Level:
         self.pad()
         self.straight(20)
         self.add({"kind": "dropoff_stop", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h), "size": BAY,
-                  "civilianSpawnPoint": self.stop_spawns()})
+                  "civilianSpawnPoint": self.stop_spawns(), "leadIn": self.lead_in()})
         self.straight(25)
 
     def fuel(self, name):
         self.straight(20)
         obj = {"kind": "fuel_station", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h), "size": BAY,
-               "checkpoint": len(self.checkpoints)}
+               "checkpoint": len(self.checkpoints), "leadIn": self.lead_in()}
         self.checkpoint(collision=False)
         self.add(obj)
         self.straight(25)
@@ -302,7 +321,8 @@ class Level:
 
     def finish_stop(self, name):
         self.straight(20)
-        self.add({"kind": "finish_stop", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h), "size": BAY})
+        self.add({"kind": "finish_stop", "name": name, "position": [r(self.x), r(self.y), r(self.z)], "yaw": r(self.h), "size": BAY,
+                  "leadIn": self.lead_in()})
         self.straight(25)
 
     def finish(self, name):
@@ -390,8 +410,12 @@ class Level:
         self.add({"kind": "coin", "position": [r(x), r(self.y + 1), r(z)]})
 
     def cone(self, ahead, side):
+        foot = self.y
+        if self.cones_off_road:
+            side = math.copysign(self.width / 2 + CONES_BEYOND_EDGE, side)
+            foot = self.y - VERGE_DROP if self.deep else self.valley
         x, z = self.at(ahead, side)
-        self.add({"kind": "cone", "name": self.name_of("Cone"), "position": [r(x), r(self.y + 0.4), r(z)]})
+        self.add({"kind": "cone", "name": self.name_of("Cone"), "position": [r(x), r(foot + 0.4), r(z)]})
 
     def landslide(self):
         self.straight(10)

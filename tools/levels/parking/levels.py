@@ -165,7 +165,7 @@ def lay_out(add):
     y.lane(40)
     y.fwd(40)
     # the first bays are wide and long, so a first-time driver fits in at once; they narrow from level 5
-    y.bay("finish_stop", 22, width=5.6, length=18.0)
+    y.bay("finish_stop", 22, width=5.6, length=18.0, lead_in=20.0)
     y.cone(-5, 45); y.cone(5, 45)
     y.fwd(22)
     add(y)
@@ -175,7 +175,7 @@ def lay_out(add):
     y.lane(70)
     y.cones_along(60, -5, every=10, ahead=5); y.cones_along(60, 5, every=10, ahead=5)
     y.fwd(70)
-    y.bay("finish_stop", 22, width=5.4, length=17.5, neighbours=[(-1, BUS)])
+    y.bay("finish_stop", 22, width=5.4, length=17.5, neighbours=[(-1, BUS)], lead_in=20.0)
     y.fwd(22)
     add(y)
 
@@ -186,7 +186,8 @@ def lay_out(add):
     y.cone(4, 50); y.cone(6, 46)
     y.arc(-90, 14)
     y.fwd(8)
-    y.bay("finish_stop", 22, width=5.2, length=17.0, neighbours=[(1, BUS)])
+    # its lead-in runs back along the straight out of the turn, so the bus comes out of it in line
+    y.bay("finish_stop", 22, width=5.2, length=17.0, neighbours=[(1, BUS)], lead_in=20.0)
     y.fwd(22)
     add(y)
 

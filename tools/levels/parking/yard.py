@@ -204,13 +204,15 @@ class Yard:
 
     # --- bays
     def bay(self, kind, ahead, width=4.2, length=15.0, side=0.0, pauses=None, neighbours=(), neighbour_gap=None,
-            back=None):
+            back=None, lead_in=0.0):
         """A bay facing the heading, its centre `ahead` metres on and `side` metres to the right.
 
         `kind` is "finish_stop" or "parking_zone" (a guarded bay, with its checkpoint and the guards'
         `pauses`). `neighbours` are (k, what) pairs: the k-th bay to the right (negative: to the left),
         `neighbour_gap` metres apart, is taken by "bus", "car", a "wall" along the bay's side or the
-        obstacle model `what`. `back` is the obstacle model closing the bay's far end."""
+        obstacle model `what`. `back` is the obstacle model closing the bay's far end. A finish stop's
+        `lead_in` paints that many metres of arrows along its centre line before it, on straight
+        ground only."""
         cx, cz = self.at(ahead, side)
         yaw = self.yaw % 360
         o = {"kind": kind, "name": self.uname("Bay" if kind == "finish_stop" else "GuardedBay"),
@@ -219,6 +221,8 @@ class Yard:
             o["yaw"] = r2(yaw)
         if [width, length] != [4.2, 15.0]:
             o["size"] = [width, 4, length]
+        if lead_in:
+            o["leadIn"] = lead_in
         if kind == "parking_zone":
             o["checkpoint"] = len(self.checkpoints)
             o["guardPauses"] = pauses or [{"at": 1, "seconds": 1}]
