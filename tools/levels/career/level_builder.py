@@ -38,6 +38,14 @@ RAIL = [0.3, 1.4, 0]  # a guard rail's thickness and height; its foot stands on 
 RAIL_LEAD = 14.0      # metres of rail before and after a bend, where a bus running on straight meets it
 BEND_STEP = 5.0       # degrees of heading per road slab of a bend, so that its edges read as a curve
 RAIL_STEP = 15.0      # degrees of a bend per piece of the rail along its outside
+# A bend less than this far after a crest is hidden behind it: its chevron rail starts CREST_LEAD
+# metres before the crest, where a bus still climbing sees it.
+CREST_SIGHT = 80.0
+CREST_LEAD = 25.0
+CREST_RAIL_PIECE = 5.0  # metres of rail per piece on a slope, each level at its middle's height
+# Stages and hazards that stand beside the road, where a crest's rail must not run.
+ROADSIDE_KINDS = {"pickup_stop", "dropoff_stop", "finish_stop", "fuel_station", "parking_zone", "tow_stage",
+                  "photo_spot", "landslide_warning", "tunnel", "bridge"}
 JOINT_MARGIN = 0.15   # metres a slab reaches past the mitre of its joint, so that no seam shows
 TUNNEL_HEIGHT = 7.0   # a tunnel's inner height
 TUNNEL_WALL = 0.5     # its walls' and roof's thickness
@@ -76,6 +84,10 @@ class Level:
         self.verges = []  # under the road's slabs and ramps: see `lay_slab` and `ramp`
         self.slabs = 0  # road slabs laid so far
         self.last_slab = None  # the slab the road ran on up to here, while nothing else followed it
+        self.after_ramp = False  # whether the road ran on a ramp up to here
+        # since the last crest, while nothing stands beside the road: the climb and the road after it,
+        # as (start x, z, y, heading, length, rise) pieces
+        self.over_crest = None
         self.deep = valley < -10  # a valley deep enough that the road runs on verges above it
         self.cones_off_road = False  # cones beyond the road's edge instead of on its shoulder
         # the yard the bus starts in, long enough for its whole length behind the start
@@ -94,6 +106,8 @@ class Level:
         return base if n == 0 else f"{base}{n + 1}"
 
     def add(self, obj):
+        if obj["kind"] in ROADSIDE_KINDS:
+            self.over_crest = None
         self.objects.append(obj)
         return obj
 
@@ -120,6 +134,9 @@ class Level:
             self.lay_slab(length, material or self.road)
         else:
             self.last_slab = None
+        self.after_ramp = False
+        if self.over_crest is not None:
+            self.over_crest.append((self.x, self.z, self.y, self.h, length, 0.0))
         dx, dz = self.fwd()
         self.x += dx * length
         self.z += dz * length
@@ -141,6 +158,8 @@ class Level:
             reach = self.width / 2 + VERGE
             before["verge"]["ends"][1] = slab["verge"]["ends"][0] = reach * math.tan(turn) + JOINT_MARGIN
             self.fit_slab(before)
+        elif self.after_ramp:
+            slab["verge"]["ends"][0] = JOINT_MARGIN
         self.fit_slab(slab)
         self.verges.append(slab["verge"])
         self.last_slab = slab
@@ -160,11 +179,11 @@ class Level:
         middle = (slab["length"] + ahead - back) / 2
         verge.update({"x": x0 + fx * middle, "z": z0 + fz * middle, "span": slab["length"] + back + ahead})
 
-    def verge_under(self, x, z, yaw, length, top, pitch=0.0):
+    def verge_under(self, x, z, yaw, length, top, pitch=0.0, end=None):
         """The verge under a piece of road `length` long (along its slope) centred on (x, z), its
-        middle's top at `top`: it reaches well past both ends, to close the outside of the piece's
-        joints, until a slab mitred onto it sets how far."""
-        end = self.width * 0.25 + 2.5
+        middle's top at `top`, reaching `end` past both ends: by default well past, to close the
+        outside of the piece's joints, until a slab mitred onto it sets how far."""
+        end = self.width * 0.25 + 2.5 if end is None else end
         return {"x": x, "z": z, "yaw": yaw, "span": length + 2 * end, "ends": [end, end], "top": top, "pitch": pitch}
 
     def turn(self, angle, radius=30.0, speed=None):
@@ -178,6 +197,7 @@ class Level:
             self.route[-1] = self.route[-1][:3] + [speed]
             self.route[-2] = self.route[-2][:3] + [speed]
         self.bend_rail(angle, radius)
+        self.over_crest = None
         steps = max(1, math.ceil(abs(angle) / BEND_STEP))
         a = angle / steps
         chord = 2 * radius * math.sin(math.radians(abs(a)) / 2)
@@ -193,7 +213,10 @@ class Level:
         turning = 1 if angle > 0 else -1
         edge = self.width / 2 + 0.8
         chevrons = "right" if angle > 0 else "left"
-        self.rail(RAIL_LEAD, -turning * edge, chevrons, back=True)
+        if self.over_crest and sum(piece[4] for piece in self.over_crest[1:]) < CREST_SIGHT:
+            self.crest_rail(-turning * edge, chevrons)
+        else:
+            self.rail(RAIL_LEAD, -turning * edge, chevrons, back=True)
         cx, cz = self.at(0, turning * radius)  # the bend's centre
         start = math.atan2(self.x - cx, self.z - cz)  # the bearing of here from it
         steps = max(1, math.ceil(abs(angle) / RAIL_STEP))
@@ -210,6 +233,25 @@ class Level:
         self.x, self.z, self.h = cx + math.sin(end) * radius, cz + math.cos(end) * radius, self.h + angle
         self.rail(RAIL_LEAD, -turning * edge, chevrons)
         self.x, self.z, self.h = here
+
+    def crest_rail(self, side, chevrons):
+        """A chevron rail `side` metres to the right of the centre line from CREST_LEAD metres before
+        the last crest up to here: level pieces of at most CREST_RAIL_PIECE along the climb."""
+        climb, *after = self.over_crest
+        x0, z0, y0, h, length, rise = climb
+        runs = [(max(0.0, length - CREST_LEAD), length)]
+        pieces = max(1, math.ceil((runs[0][1] - runs[0][0]) / CREST_RAIL_PIECE))
+        step = (runs[0][1] - runs[0][0]) / pieces
+        spans = [(climb, runs[0][0] + i * step, runs[0][0] + (i + 1) * step) for i in range(pieces)]
+        spans += [(piece, 0.0, piece[4]) for piece in after]
+        for (x0, z0, y0, h, length, rise), start, end in spans:
+            a = math.radians(h)
+            middle = (start + end) / 2
+            x = x0 + math.sin(a) * middle + math.cos(a) * side
+            z = z0 + math.cos(a) * middle - math.sin(a) * side
+            y = y0 + rise * middle / length - VERGE_DROP
+            self.add({"kind": "guard_rail", "name": self.name_of("Rail"), "position": [r(x), r(y), r(z)],
+                      "yaw": r(h), "size": [RAIL[0], RAIL[1], r(end - start + 1)], "chevrons": chevrons})
 
     def rail(self, length, side, chevrons="none", ahead=None, back=False):
         """A guard rail `length` long, `side` metres to the right of the centre line (negative: left),
@@ -232,8 +274,15 @@ class Level:
         self.add({"kind": "terrain", "name": self.name_of("Slope"), "material": "dirt", "shape": "ramp",
                   "position": [r(cx), r(cy), r(cz)], "yaw": r(self.h), "pitch": r(pitch),
                   "size": [self.width, 1, r(slope + 2 * JOINT_MARGIN)]})
-        self.verges.append(self.verge_under(cx, cz, self.h, slope, self.y + rise / 2, pitch))
+        # a slope's verge and the slabs' verges beside it meet end to end, so neither stands proud
+        # of the other's grass
+        self.verges.append(self.verge_under(cx, cz, self.h, slope, self.y + rise / 2, pitch, end=JOINT_MARGIN))
+        if self.last_slab is not None:
+            self.last_slab["verge"]["ends"][1] = JOINT_MARGIN
+            self.fit_slab(self.last_slab)
         self.last_slab = None
+        self.after_ramp = True
+        self.over_crest = [(self.x, self.z, self.y, self.h, length, rise)] if rise > 0 else None
         self.x += dx * length
         self.z += dz * length
         self.y += rise
