@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehiclePlayerInput.h"
+#include "game/vehicle/DashboardController.h"
 #include "tools/bus_figures/BusProvingGround.h"
 
 #include <glm/geometric.hpp>
@@ -10,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
+#include <string_view>
 
 namespace trailbus {
 
@@ -23,7 +24,7 @@ constexpr float kFifty = 50.0f / kKmh;
 constexpr float kStandingSpeed = 0.1f;  // m/s, as the player input counts standing
 constexpr float kTurningSpeed = 10.0f / kKmh;
 constexpr double kLongRun = 150.0;  // seconds: no trial takes this long unless it fails
-constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+constexpr float kNone = BusFigures::kNone;
 
 bool Standing(const BusProvingGround& ground) {
     return std::fabs(ground.speed()) < kStandingSpeed;
@@ -53,6 +54,49 @@ void MeasureFlat(const BusDefinition& bus, BusFigures& figures) {
     BusProvingGround ground(bus, Ground::Flat);
     figures.zeroTo50Seconds = ReachFifty(ground);
     figures.topSpeedKmh = SettledSpeedKmh(ground);
+}
+
+float Dial(const BusProvingGround& ground) {
+    return static_cast<float>(DashboardController::SpeedFigure(ground.speed()));
+}
+
+void MeasureDialMarks(const BusDefinition& bus, BusFigures& figures) {
+    BusProvingGround ground(bus, Ground::Flat);
+    const double start = ground.seconds();
+    ground.Hold(engine::kAxisThrottle, 1.0f);
+    for (size_t i = 0; i < BusFigures::kDialMarks.size(); ++i) {
+        const float mark = static_cast<float>(BusFigures::kDialMarks[i]);
+        if (!ground.RunUntil([&] { return Dial(ground) >= mark; }, kLongRun)) return;
+        figures.secondsToDial[i] = static_cast<float>(ground.seconds() - start);
+    }
+}
+
+// Holds `axis` for `seconds` from a standstill; the dial as it is let go.
+float TapDial(BusProvingGround& ground, std::string_view axis, float seconds) {
+    ground.Hold(axis, 1.0f);
+    ground.Run(seconds);
+    ground.Hold(axis, 0.0f);
+    return Dial(ground);
+}
+
+// A tap of `axis` from a standstill: metres rolled until the bus stands again.
+float NudgeMetres(const BusDefinition& bus, std::string_view axis) {
+    BusProvingGround ground(bus, Ground::Flat);
+    const glm::vec3 from = ground.position();
+    TapDial(ground, axis, BusFigures::kNudgeSeconds);
+    if (!ground.RunUntil([&] { return Standing(ground); }, kLongRun)) return kNone;
+    return glm::distance(ground.position(), from);
+}
+
+void MeasureTaps(const BusDefinition& bus, BusFigures& figures) {
+    for (size_t i = 0; i < BusFigures::kTapSeconds.size(); ++i) {
+        BusProvingGround ground(bus, Ground::Flat);
+        figures.dialAfterTap[i] = TapDial(ground, engine::kAxisThrottle, BusFigures::kTapSeconds[i]);
+    }
+    figures.nudgeMetres = NudgeMetres(bus, engine::kAxisThrottle);
+    BusProvingGround backwards(bus, Ground::Flat);
+    figures.reverseDialAfterTap = TapDial(backwards, engine::kAxisBrake, 1.0f);
+    figures.reverseNudgeMetres = NudgeMetres(bus, engine::kAxisBrake);
 }
 
 void MeasureBrake(const BusDefinition& bus, BusFigures& figures) {
@@ -179,9 +223,10 @@ void MeasureClimb(const BusDefinition& bus, BusFigures& figures) {
 }  // namespace
 
 BusFigures MeasureBusFigures(const BusDefinition& bus) {
-    BusFigures figures{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
-                       kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+    BusFigures figures;
     MeasureFlat(bus, figures);
+    MeasureDialMarks(bus, figures);
+    MeasureTaps(bus, figures);
     MeasureBrake(bus, figures);
     MeasureCoast(bus, figures);
     MeasureSteering(bus, figures);

@@ -32,6 +32,26 @@ const std::vector<Row>& Rows() {
          "{:.1f}"},
         {"0-50 km/h on the flat (s)", "10-14 at 12 t",
          [](const BusDefinition&, const BusFigures& f) { return f.zeroTo50Seconds; }, "{:.1f}"},
+        {"dial 0-20, throttle held (s)", "1-1.5",
+         [](const BusDefinition&, const BusFigures& f) { return f.secondsToDial[0]; }, "{:.2f}"},
+        {"dial 0-40 (s)", "2-3", [](const BusDefinition&, const BusFigures& f) { return f.secondsToDial[1]; },
+         "{:.2f}"},
+        {"dial 0-60 (s)", "", [](const BusDefinition&, const BusFigures& f) { return f.secondsToDial[2]; },
+         "{:.2f}"},
+        {"dial 0-80 (s)", "6-9", [](const BusDefinition&, const BusFigures& f) { return f.secondsToDial[3]; },
+         "{:.2f}"},
+        {"dial after a 0.3 s tap", "above 0",
+         [](const BusDefinition&, const BusFigures& f) { return f.dialAfterTap[0]; }, "{:.0f}"},
+        {"dial after a 0.6 s tap", "5-10",
+         [](const BusDefinition&, const BusFigures& f) { return f.dialAfterTap[1]; }, "{:.0f}"},
+        {"dial after a 1.0 s tap", "14-20",
+         [](const BusDefinition&, const BusFigures& f) { return f.dialAfterTap[2]; }, "{:.0f}"},
+        {"0.5 s tap: rolls until it stands (m)", "1.5-3",
+         [](const BusDefinition&, const BusFigures& f) { return f.nudgeMetres; }, "{:.1f}"},
+        {"reverse: dial after a 1.0 s tap", "",
+         [](const BusDefinition&, const BusFigures& f) { return f.reverseDialAfterTap; }, "{:.0f}"},
+        {"reverse: 0.5 s tap rolls (m)", "1.5-3",
+         [](const BusDefinition&, const BusFigures& f) { return f.reverseNudgeMetres; }, "{:.1f}"},
         {"top speed on the flat (km/h)", "70-90",
          [](const BusDefinition&, const BusFigures& f) { return f.topSpeedKmh; }, "{:.0f}"},
         {"top speed up 8 % (km/h)", "well below flat",
@@ -85,11 +105,11 @@ int main(int argc, char** argv) {
     std::vector<BusFigures> figures;
     for (const BusDefinition& bus : content.buses) figures.push_back(trailbus::MeasureBusFigures(bus));
 
-    fmt::print("{:<34}{:<17}", "figure", "wanted");
+    fmt::print("{:<38}{:<17}", "figure", "wanted");
     for (const BusDefinition& bus : content.buses) fmt::print("{:>15}", bus.name);
     fmt::print("\n");
     for (const Row& row : Rows()) {
-        fmt::print("{:<34}{:<17}", row.figure, row.wanted);
+        fmt::print("{:<38}{:<17}", row.figure, row.wanted);
         for (size_t i = 0; i < content.buses.size(); ++i)
             fmt::print("{:>15}", Cell(row.format, row.value(content.buses[i], figures[i])));
         fmt::print("\n");
