@@ -53,15 +53,23 @@ void VehiclePlayerInput::FixedUpdate() {
     if (along <= 0.0f && against > 0.0f && againstShifts && standing) {
         reversing_ = !reversing_;
         std::swap(along, against);
+        drive_ = 0.0f;
     }
-    const float throttle = reversing_ ? -along : along;
+    const float dt = world().time().fixedDeltaTime();
+    if (along <= 0.0f) {
+        drive_ = 0.0f;
+    } else {
+        const float rise = pedalRiseTime > 0.0f ? (1.0f - pedalBite) / pedalRiseTime * dt : 1.0f;
+        drive_ = std::min(along, std::max(drive_ + rise, pedalBite));
+    }
+    const float throttle = reversing_ ? -drive_ : drive_;
     const float brake = against;
 
     if (steeringWheel_) {
         steer_ = steer;
     } else {
         const float target = steer > kArrowDeadZone ? 1.0f : (steer < -kArrowDeadZone ? -1.0f : 0.0f);
-        steer_ = MoveTowards(steer_, target, steerSpeed * world().time().fixedDeltaTime());
+        steer_ = MoveTowards(steer_, target, steerSpeed * dt);
     }
     controller->throttleInput = throttle;
     controller->brakeInput = brake;
@@ -71,6 +79,7 @@ void VehiclePlayerInput::FixedUpdate() {
 
 void VehiclePlayerInput::OnDisable() {
     steer_ = 0.0f;
+    drive_ = 0.0f;
     reversing_ = false;
     forwardHeld_ = backHeld_ = false;
     forwardShifts_ = backShifts_ = false;

@@ -394,7 +394,7 @@ TEST_F(VehiclePlayerInputTest, DisablingZeroesTheControllerAndKeepsItZero) {
     input.SetAxis(kAxisThrottle, 0.8f);
     input.SetAxis(kAxisSteer, -0.5f);
     input.SetAxis(kAxisHandbrake, 1.0f);
-    w.Frames(2);
+    w.Seconds(1);
     ASSERT_FLOAT_EQ(bus->throttleInput, 0.8f);
     ASSERT_FLOAT_EQ(bus->steerInput, -0.5f);
     player->SetEnabled(false);
@@ -405,7 +405,7 @@ TEST_F(VehiclePlayerInputTest, DisablingZeroesTheControllerAndKeepsItZero) {
     EXPECT_EQ(bus->throttleInput, 0.0f);
     EXPECT_EQ(bus->steerInput, 0.0f);
     player->SetEnabled(true);
-    w.Frames(2);
+    w.Seconds(1);
     EXPECT_FLOAT_EQ(bus->throttleInput, 0.8f);
 }
 
@@ -428,6 +428,40 @@ TEST_F(VehiclePlayerInputTest, WheelModeSteersAsSetAndArrowModeRampsToFullLock) 
     EXPECT_FLOAT_EQ(bus->steerInput, -1.0f) << "the keyboard axis steers too";
 }
 
+struct RampCase {
+    std::string axis;
+    float driveSign;  // the throttle's sign it gives from a standstill
+};
+
+class VehiclePedalRampTest : public VehiclePlayerInputTest, public ::testing::WithParamInterface<RampCase> {};
+
+TEST_P(VehiclePedalRampTest, DrivingPedalComesInOverItsRiseTimeAndLetsGoAtOnce) {
+    const RampCase& c = GetParam();
+    input.SetAxis(c.axis, 1.0f);
+    const uint64_t from = Steps();
+    w.Frames(2);
+    ASSERT_GT(Steps(), from);
+    const float rise = (1.0f - player->pedalBite) / player->pedalRiseTime * 0.02f;
+    const float given = player->pedalBite + static_cast<float>(Steps() - from - 1) * rise;
+    EXPECT_NEAR(bus->throttleInput * c.driveSign, given, 1e-4f) << "no bite at the first step";
+    w.Seconds(player->pedalRiseTime * 0.5);
+    EXPECT_LT(bus->throttleInput * c.driveSign, 0.9f) << "the whole pedal at once";
+    w.Seconds(player->pedalRiseTime * 0.5 + 0.1);
+    EXPECT_FLOAT_EQ(bus->throttleInput * c.driveSign, 1.0f);
+
+    input.SetAxis(c.axis, 0.0f);
+    w.Frames(2);
+    EXPECT_EQ(bus->throttleInput, 0.0f) << "the pedal lingers after it is let go";
+    input.SetAxis(c.axis, 0.2f);
+    w.Frames(2);
+    EXPECT_FLOAT_EQ(bus->throttleInput * c.driveSign, 0.2f) << "a pedal pressed less than the bite";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicle, VehiclePedalRampTest,
+                         ::testing::Values(RampCase{std::string(kAxisThrottle), 1.0f},
+                                           RampCase{std::string(kAxisBrake), -1.0f}),
+                         [](const auto& info) { return info.param.axis; });
+
 struct PedalCase {
     std::string axis;
     float value;
@@ -439,7 +473,7 @@ TEST_P(VehiclePedalTest, BackPedalReversesAtAStandstillAndBrakesWhenMoving) {
     const PedalCase& c = GetParam();
     input.SetAxis(c.axis, c.value);
     w.Frames(3);
-    EXPECT_FLOAT_EQ(bus->throttleInput, -1.0f);
+    EXPECT_LT(bus->throttleInput, 0.0f);
     EXPECT_EQ(bus->brakeInput, 0.0f);
 
     input.SetAxis(c.axis, 0.0f);
@@ -486,7 +520,7 @@ TEST_P(VehicleGearChangeTest, APedalHeldThroughTheStopHoldsTheBusAndPressedAgain
     w.Frames(3);
     input.SetAxis(c.stopWith, 1.0f);
     w.Frames(2);
-    EXPECT_FLOAT_EQ(bus->throttleInput, c.driveSign);
+    EXPECT_GT(bus->throttleInput * c.driveSign, 0.0f);
     EXPECT_EQ(bus->brakeInput, 0.0f);
 }
 

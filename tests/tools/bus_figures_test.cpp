@@ -28,6 +28,14 @@ TEST_P(ShippedBusTest, DrivesLikeABus) {
     EXPECT_LT(f.zeroTo50Seconds, 16.0f);
     EXPECT_GT(f.topSpeedKmh, 70.0f);
     EXPECT_LT(f.topSpeedKmh, 90.0f);
+    EXPECT_LT(f.secondsToDial.back(), 10.0f) << "slow to reach a cruising speed";
+    EXPECT_GT(f.dialAfterTap.front(), 0.0f) << "a short tap of the throttle does not move it";
+    EXPECT_GE(f.dialAfterTap.back(), 12.0f) << "a 1 s tap of the throttle hardly moves it";
+    EXPECT_LE(f.dialAfterTap.back(), 20.0f) << "a 1 s tap of the throttle lurches it away";
+    EXPECT_GT(f.nudgeMetres, 1.0f) << "a 0.5 s tap of the throttle hardly moves it";
+    EXPECT_LT(f.nudgeMetres, 3.5f) << "a 0.5 s tap of the throttle sends it rolling on";
+    EXPECT_GT(f.reverseNudgeMetres, 1.0f) << "a 0.5 s tap of the brake at a standstill hardly backs it";
+    EXPECT_LT(f.reverseNudgeMetres, 3.5f) << "a 0.5 s tap of the brake at a standstill sends it rolling back";
     EXPECT_GT(f.climbTopSpeedKmh, 20.0f) << "crawls up an 8 % climb";
     EXPECT_LT(f.climbTopSpeedKmh, 0.7f * f.topSpeedKmh) << "the 8 % climb hardly slows it";
     EXPECT_LT(f.climbBrakeCreepMetres, 0.01f);
