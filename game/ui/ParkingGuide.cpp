@@ -60,6 +60,27 @@ void Set(engine::VectorShape& shape, std::initializer_list<glm::vec2> points, gl
     shape.color = color;
 }
 
+// The arrow a stage floats over its bay: a child of the bay's object drawn as an arrow.
+engine::MeshRenderer* MarkerOver(const engine::BoxCollider& bay) {
+    for (engine::GameObject* child : bay.gameObject().children()) {
+        auto* look = child->GetComponent<engine::MeshRenderer>();
+        if (look && look->shape == engine::MeshShape::Arrow) return look;
+    }
+    return nullptr;
+}
+
+// Keeps `look` undrawn in place of the one `hidden` holds, which is drawn again; nothing hidden
+// for none. A look already switched off by someone else is left to them.
+void HideOnly(engine::MeshRenderer* look, engine::Ref<engine::MeshRenderer>& hidden) {
+    if (hidden.Get() == look) return;
+    if (hidden) hidden->SetEnabled(true);
+    hidden = nullptr;
+    if (look && look->enabled()) {
+        look->SetEnabled(false);
+        hidden = look;
+    }
+}
+
 }  // namespace
 
 ParkingGuide* ParkingGuide::OfHud() {
@@ -90,7 +111,7 @@ void ParkingGuide::Forget(const engine::BoxCollider& bay) {
     bus_ = nullptr;
     shown_.reset();
     if (plan) plan->SetActive(false);
-    DrawArrow(true);
+    DrawArrows(true);
 }
 
 bool ParkingGuide::FollowedAtTheLastStep() const {
@@ -106,7 +127,7 @@ void ParkingGuide::LateUpdate() {
         shown_.reset();
     }
     if (plan && plan->ActiveSelf() != shown_.has_value()) plan->SetActive(shown_.has_value());
-    DrawArrow(!shown_);
+    DrawArrows(!shown_);
 }
 
 void ParkingGuide::Start() {
@@ -124,7 +145,7 @@ void ParkingGuide::Start() {
 }
 
 void ParkingGuide::OnDestroy() {
-    DrawArrow(true);
+    DrawArrows(true);
 }
 
 void ParkingGuide::WriteWords(const BayFootprint& footprint, std::string& words) {
@@ -204,19 +225,17 @@ void ParkingGuide::Draw(const BayFootprint& footprint) {
         kNose);
 }
 
-void ParkingGuide::DrawArrow(bool drawn) {
+void ParkingGuide::DrawArrows(bool drawn) {
+    engine::MeshRenderer* arrow = nullptr;
+    engine::MeshRenderer* marker = nullptr;
     if (!drawn) {
-        if (hiddenArrow_) return;
         GameObjectsContainer* container = GameObjectsContainer::Instance;
         VehicleProperties* bus = container ? container->vehicleProp.Get() : nullptr;
-        auto* look = bus && bus->Arrow ? bus->Arrow->GetComponent<engine::MeshRenderer>() : nullptr;
-        if (!look || !look->enabled()) return;
-        look->SetEnabled(false);
-        hiddenArrow_ = look;
-    } else if (hiddenArrow_) {
-        hiddenArrow_->SetEnabled(true);
-        hiddenArrow_ = nullptr;
+        arrow = bus && bus->Arrow ? bus->Arrow->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (bay_) marker = MarkerOver(*bay_);
     }
+    HideOnly(arrow, hiddenArrow_);
+    HideOnly(marker, hiddenMarker_);
 }
 
 }  // namespace trailbus

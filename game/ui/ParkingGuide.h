@@ -22,7 +22,8 @@ namespace trailbus {
 // lines and the bus's outline seen from above, the bus's nose up, each part of the outline red where
 // it is over a line and green where it is within them; the whole bay turns green once the bus is
 // in, which is when the gauge fills. A line of text below says which way to move. While it shows,
-// the bus's guidance arrow is not drawn: it would point down into the bay and cover it.
+// neither the bus's guidance arrow nor the arrow floating over the bay is drawn: from the chase
+// camera they would cover the bay and the countdown.
 class ParkingGuide : public engine::Component {
 public:
     engine::Ref<engine::GameObject> plan;  // shown while the bus is at or near a bay
@@ -55,13 +56,15 @@ public:
 private:
     bool FollowedAtTheLastStep() const;
     void Draw(const BayFootprint& footprint);
-    void DrawArrow(bool drawn);
+    // Draws or hides the arrows that point at the bay shown.
+    void DrawArrows(bool drawn);
 
     engine::Ref<engine::BoxCollider> bay_;
     engine::Ref<engine::Collider> bus_;
     bool touching_ = false;
     double followedAt_ = -1.0;  // scaled time of the physics step
     engine::Ref<engine::MeshRenderer> hiddenArrow_;
+    engine::Ref<engine::MeshRenderer> hiddenMarker_;
     std::optional<BayFootprint> shown_;
 };
 

@@ -246,6 +246,14 @@ INSTANTIATE_TEST_SUITE_P(
 class ParkingGuideBays : public ParkingGuideScene, public ::testing::WithParamInterface<LevelObjectKind> {
 protected:
     bool Parked() const { return testing::BayParked(w.world, GetParam()); }
+    // Whether the arrow floating over the bay is drawn; true for a kind without one.
+    bool MarkerDrawn() const {
+        for (const char* name : {"StopMarker", "parkingPoint", "PointArrow"}) {
+            if (const engine::GameObject* marker = w.world.Find(name))
+                return marker->GetComponent<engine::MeshRenderer>()->enabled();
+        }
+        return true;
+    }
 };
 
 TEST_P(ParkingGuideBays, ShowsWhileTheBusTouchesTheBayAndThePlayerDrives) {
@@ -256,6 +264,8 @@ TEST_P(ParkingGuideBays, ShowsWhileTheBusTouchesTheBayAndThePlayerDrives) {
     Place({1.2f, 0.0f}, 0.0f);
     EXPECT_TRUE(PlanShown());
     EXPECT_FALSE(ArrowDrawn()) << "the guidance arrow would cover the bay";
+    EXPECT_FALSE(MarkerDrawn() && GetParam() != LevelObjectKind::FuelStation)
+        << "it would cover the countdown";
     UIManagerObject::instance->ShowPauseMenu();
     w.Seconds(0.3);
     EXPECT_FALSE(PlanShown()) << "nothing is drawn over the pause menu";
@@ -266,6 +276,7 @@ TEST_P(ParkingGuideBays, ShowsWhileTheBusTouchesTheBayAndThePlayerDrives) {
     PlaceFarAway();
     EXPECT_FALSE(PlanShown());
     EXPECT_TRUE(ArrowDrawn());
+    EXPECT_TRUE(MarkerDrawn());
 
     GameController::Instance->parkingSpeed = 1.0f;
     Place({0.0f, 0.0f}, 0.0f);

@@ -319,8 +319,9 @@ class Level:
 
     def stop_spawns(self, n=2):
         """Where the stop's `n` passengers stand, beside the bay."""
-        # behind the shelter, which stands 3.2 m off the bay's door-side line
-        return [[r(BAY[0] / 2 + 4.7), 0, 5 - 1.8 * i] for i in range(n)]
+        # on the kerb between the bay and its shelter (which stands 2.6 m off the bay's door-side
+        # line), where each bus's boarding paths start, so nobody walks through the shelter
+        return [[r(BAY[0] / 2 + 2.0), 0, 5 - 1.8 * i] for i in range(n)]
 
     def pickup(self, name):
         idx = len(self.checkpoints)
