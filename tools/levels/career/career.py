@@ -69,7 +69,7 @@ def lay_out(add):
     # 3: rain, mud and a tunnel through the hill, workers to the quarry
     L = Level("MudTunnel", road="dirt", seed=3)
     L.cones_off_road = True
-    L.straight(40); L.pickup("WorkersDepot"); L.straight(30); L.patch("mud", 14); L.turn(25, 50); L.straight(40)
+    L.straight(40); L.pickup("WorkersDepot"); L.straight(30); L.patch("mud", 8); L.turn(25, 50); L.straight(40)
     L.tunnel(30); L.straight(30); checkpointed_road(L, 1, 40); L.turn(-30, 50); L.straight(40); L.dropoff("Quarry")
     add(L, None, isRainLevel=True, isCivilian=False, isConstructionWorker=True, reward=1000,
         objective="Take the workers through the mud and the hill tunnel to the quarry. Mind the rain.")
@@ -93,7 +93,7 @@ def lay_out(add):
     # 6: guarded parking, rain
     L = Level("DepotCheck", seed=6)
     L.straight(40); L.pickup("VillageStop"); L.straight(30); L.turn(35, 50); L.straight(40); L.parking("SecurityBay")
-    L.straight(30); L.patch("mud", 12); L.turn(-40, 50); L.straight(40); checkpointed_road(L, 1, 50); L.tunnel(30); L.straight(30); L.dropoff("DepotStop")
+    L.straight(30); L.patch("mud", 8); L.turn(-40, 50); L.straight(40); checkpointed_road(L, 1, 50); L.tunnel(30); L.straight(30); L.dropoff("DepotStop")
     add(L, None, isRainLevel=True, reward=1400,
         objective="Pick up at the village, pass the security check at the guarded bay and reach the depot.")
 
@@ -136,8 +136,8 @@ def lay_out(add):
 
     # 11: quarry workers, mud, parking, tunnel
     L = Level("QuarryShift", road="dirt", seed=11)
-    L.straight(40); L.pickup("CampStop"); L.patch("mud", 16); L.turn(35, 60); L.straight(60); L.parking("QuarryGate")
-    L.tunnel(40); L.turn(-50, 60); L.straight(50); checkpointed_road(L, 2, 60, (0, 40)); L.patch("mud", 14); L.straight(30); L.dropoff("QuarryFloor")
+    L.straight(40); L.pickup("CampStop"); L.patch("mud", 10); L.turn(35, 60); L.straight(60); L.parking("QuarryGate")
+    L.tunnel(40); L.turn(-50, 60); L.straight(50); checkpointed_road(L, 2, 60, (0, 40)); L.patch("mud", 10); L.straight(30); L.dropoff("QuarryFloor")
     add(L, None, isCivilian=False, isConstructionWorker=True, reward=1900,
         objective="Carry the night shift to the quarry: through the mud, the gate check and the tunnel.")
 
@@ -166,14 +166,14 @@ def lay_out(add):
     # 15: forest tunnels
     L = Level("ForestTunnels", seed=15)
     L.straight(40); L.pickup("WoodStop"); L.tunnel(40); L.turn(45, 60); L.straight(60); checkpointed_road(L, 1, 60); L.tunnel(50)
-    L.turn(-45, 60); L.straight(50); L.parking("RangerGate"); L.patch("mud", 16); L.straight(40); checkpointed_road(L, 2, 60, (30, -30)); L.tunnel(40); L.dropoff("LodgeStop")
+    L.turn(-45, 60); L.straight(50); L.parking("RangerGate"); L.patch("mud", 10); L.straight(40); checkpointed_road(L, 2, 60, (30, -30)); L.tunnel(40); L.dropoff("LodgeStop")
     add(L, None, reward=2300,
         objective="Through the forest tunnels to the lodge: the rangers check the bus at their gate.")
 
     # 16: rain, everything
     L = Level("MonsoonRoute", seed=16)
     L.straight(40); L.pickup("MarketStop"); L.patch("water", 14); L.turn(40, 60); L.straight(60); L.fuel("MonsoonPumps")
-    L.bridge(60); L.turn(-40, 60); L.straight(60); checkpointed_road(L, 2, 60, (0, 35)); L.patch("mud", 14); L.tunnel(40); L.parking("FloodGate")
+    L.bridge(60); L.turn(-40, 60); L.straight(60); checkpointed_road(L, 2, 60, (0, 35)); L.patch("mud", 10); L.tunnel(40); L.parking("FloodGate")
     L.turn(-35, 60); L.straight(60); checkpointed_road(L, 1, 60); L.dropoff("HillTownStop")
     add(L, None, isRainLevel=True, reward=2400,
         objective="The monsoon route to the hill town: water, mud, a bridge, a tunnel and the flood gate.")
@@ -187,7 +187,7 @@ def lay_out(add):
 
     # 18: workers' long haul, rain
     L = Level("DamSite", road="dirt", seed=18)
-    L.straight(40); L.pickup("CampGate"); L.patch("mud", 16); L.turn(40, 60); L.straight(60); L.parking("DamCheck"); L.tunnel(50)
+    L.straight(40); L.pickup("CampGate"); L.patch("mud", 10); L.turn(40, 60); L.straight(60); L.parking("DamCheck"); L.tunnel(50)
     L.turn(-45, 60); L.straight(60); checkpointed_road(L, 2, 60, (0, 30)); L.fuel("DamPumps"); L.bridge(60); L.patch("water", 14); L.turn(-30, 60); L.straight(60); checkpointed_road(L, 1, 60); L.dropoff("DamCrest")
     add(L, None, isRainLevel=True, isCivilian=False, isConstructionWorker=True, reward=2600,
         objective="Carry the dam workers through the rain: the gate check, the tunnel, the pumps and the river.")
@@ -204,7 +204,7 @@ def lay_out(add):
     L = Level("MountainExpress", seed=20)
     L.straight(40); L.pickup("ExpressStart"); L.patch("water", 14); L.turn(40, 70); L.straight(60); L.fuel("FirstPumps")
     L.bridge(60); L.turn(-40, 70); L.straight(60); checkpointed_road(L, 2, 60, (30, -30)); L.ramp(60, 5); L.landslide(); L.straight(40)
-    L.parking("SummitGate"); L.ramp(60, -5); L.tunnel(50); L.turn(45, 70); L.straight(60); checkpointed_road(L, 1, 60); L.patch("mud", 14)
+    L.parking("SummitGate"); L.ramp(60, -5); L.tunnel(50); L.turn(45, 70); L.straight(60); checkpointed_road(L, 1, 60); L.patch("mud", 10)
     L.photo(); L.turn(-45, 70); L.straight(60); L.fuel("LastPumps"); L.bridge(50); checkpointed_road(L, 1, 60); L.dropoff("ExpressEnd")
     add(L, None, isRainLevel=True, reward=3000,
         objective="The mountain express, the whole route in the rain: rivers, pumps, landslides, the summit gate, the tunnel and the photograph.")
