@@ -47,7 +47,7 @@ CREST_RAIL_PIECE = 5.0  # metres of rail per piece on a slope, each level at its
 ROADSIDE_KINDS = {"pickup_stop", "dropoff_stop", "finish_stop", "fuel_station", "parking_zone", "tow_stage",
                   "photo_spot", "landslide_warning", "tunnel", "bridge"}
 JOINT_MARGIN = 0.15   # metres a slab reaches past the mitre of its joint, so that no seam shows
-TUNNEL_HEIGHT = 7.0   # a tunnel's inner height
+TUNNEL_HEIGHT = 9.0   # a tunnel's inner height: the chase camera rises to 8 m as the bus drives out
 TUNNEL_WALL = 0.5     # its walls' and roof's thickness
 TUNNEL_HILL = 26.0    # the depth of the hill each side of a tunnel
 TUNNEL_APPROACH = 30.0  # metres before (and after) a tunnel's mouth where its hill's faces reach the verges' edges
