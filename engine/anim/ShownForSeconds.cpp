@@ -5,9 +5,12 @@
 namespace engine {
 
 void ShownForSeconds::OnEnable() {
-    // Shown again before it went: the notice starts over.
-    CancelInvoke("Hide");
+    if (IsInvoking("Hide")) return;  // back from under a hidden parent: the notice goes on
     Invoke("Hide", seconds, [this] { gameObject().SetActive(false); });
+}
+
+void ShownForSeconds::OnDisable() {
+    if (!gameObject().ActiveSelf()) CancelInvoke("Hide");
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/anim/ShownForSeconds.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
@@ -455,6 +456,40 @@ TEST_F(TweenTest, MisuseIsCaught) {
     TweenBuilder kept = tweens().Value(owner, 0.0f, 1.0f, 1.0f);
     w.Frames(1);
     EXPECT_THROW(kept.Ease(Easing::OutBack), std::logic_error) << "a tween is set up before it begins";
+}
+
+TEST(ShownForSecondsTest, AHiddenLayerHoldsTheNoticeAndShowingItAgainStartsItOver) {
+    struct Case {
+        const char* name;
+        std::function<void(PanelScene&)> interrupt;
+        double shownAfterInterrupt;  // seconds the notice still shows once the interruption ends
+    };
+    const Case cases[] = {
+        {"its layer hidden and shown again",
+         [](PanelScene& s) {
+             s.canvas.SetActive(false);
+             s.w.Seconds(0.5);
+             s.canvas.SetActive(true);
+         },
+         0.5},
+        {"shown again by itself",
+         [](PanelScene& s) {
+             s.panel.SetActive(false);
+             s.panel.SetActive(true);
+         },
+         2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelScene scene;
+        scene.panel.AddComponent<ShownForSeconds>().seconds = 2.0f;
+        scene.w.Seconds(1.0);
+        c.interrupt(scene);
+        scene.w.Seconds(c.shownAfterInterrupt - 0.2);
+        EXPECT_TRUE(scene.panel.ActiveSelf());
+        scene.w.Seconds(0.4);
+        EXPECT_FALSE(scene.panel.ActiveSelf());
+    }
 }
 
 }  // namespace
