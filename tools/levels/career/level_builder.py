@@ -47,6 +47,7 @@ CREST_RAIL_PIECE = 5.0  # metres of rail per piece on a slope, each level at its
 ROADSIDE_KINDS = {"pickup_stop", "dropoff_stop", "finish_stop", "fuel_station", "parking_zone", "tow_stage",
                   "photo_spot", "landslide_warning", "tunnel", "bridge"}
 JOINT_MARGIN = 0.15   # metres a slab reaches past the mitre of its joint, so that no seam shows
+START_YARD = 20.0     # metres of road behind the start
 TUNNEL_HEIGHT = 9.0   # a tunnel's inner height: the chase camera rises to 8 m as the bus drives out
 TUNNEL_WALL = 0.5     # its walls' and roof's thickness
 TUNNEL_HILL = 26.0    # the depth of the hill each side of a tunnel
@@ -90,10 +91,11 @@ class Level:
         self.over_crest = None
         self.deep = valley < -10  # a valley deep enough that the road runs on verges above it
         self.cones_off_road = False  # cones beyond the road's edge instead of on its shoulder
-        # the yard the bus starts in, long enough for its whole length behind the start
-        self.add({"kind": "terrain", "name": "StartYard", "material": road,
-                  "position": [0, -0.5, -8], "size": [width + 4, 1, 24]})
-        self.verges.append(self.verge_under(0.0, -8.0, 0.0, 24.0, 0.0))
+        # the yard the bus starts in, long enough for its whole length behind the start: the road's
+        # first slab, so that its edges run on into the road's
+        self.z = -START_YARD
+        self.lay_slab(START_YARD, road, name="StartYard")
+        self.z = 0.0
 
     def fwd(self):
         a = math.radians(self.h)
@@ -143,10 +145,10 @@ class Level:
         self.route_to(self.x, self.y, self.z, speed)
         self.track(self.x, self.z)
 
-    def lay_slab(self, length, material):
+    def lay_slab(self, length, material, name=None):
         """A road slab `length` long from here on, mitred onto the slab before it: their outside edges
         meet at a point and the inside corners lie under each other, so a bend's edge has no steps."""
-        obj = self.add({"kind": "terrain", "name": self.name_of("Road"), "material": material})
+        obj = self.add({"kind": "terrain", "name": name or self.name_of("Road"), "material": material})
         top = self.y - (SLAB_STAGGER if self.slabs % 2 else 0.0)
         slab = {"object": obj, "start": (self.x, self.z), "yaw": self.h, "length": length, "top": top,
                 "ends": [JOINT_MARGIN, JOINT_MARGIN], "verge": self.verge_under(self.x, self.z, self.h, length, self.y)}
