@@ -27,6 +27,9 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace trailbus {
 namespace {
@@ -34,8 +37,11 @@ namespace {
 constexpr glm::vec3 kBay{0.0f, 0.6f, 70.0f};     // the bay's centre, the bus's height on the road
 constexpr glm::vec3 kFarAway{0.0f, 0.6f, 5.0f};  // well short of the bay and its approach
 
-// A flat road with one bay of `kind`, 4.2 by 15 m, facing along the road.
-LevelDefinition RoadWithBay(LevelObjectKind kind) {
+constexpr glm::vec3 kTightBay{4.2f, 4.0f, 15.0f};
+constexpr glm::vec3 kCareerBay{5.4f, 4.0f, 18.0f};
+
+// A flat road with one bay of `kind` and `size`, facing along the road.
+LevelDefinition RoadWithBay(LevelObjectKind kind, glm::vec3 size) {
     LevelDefinition level;
     level.name = "TestLevel";
     level.timeToStartLevel = 0.0f;
@@ -43,7 +49,7 @@ LevelDefinition RoadWithBay(LevelObjectKind kind) {
     level.start.position = {0.0f, 0.6f, 0.0f};
     level.objects.push_back(
         testing::Box(LevelObjectKind::Terrain, "Ground", {0.0f, -0.5f, 100.0f}, {40.0f, 1.0f, 260.0f}));
-    LevelObjectDefinition bay = testing::Box(kind, "Bay", {0.0f, 0.0f, kBay.z}, {4.2f, 4.0f, 15.0f});
+    LevelObjectDefinition bay = testing::Box(kind, "Bay", {0.0f, 0.0f, kBay.z}, size);
     if (kind == LevelObjectKind::PickUpStop) bay.stage.spawnPoints = {{6.8f, 0.0f, 5.0f}};
     if (kind == LevelObjectKind::ParkingZone) {
         bay.stage.guardRound = {{-3, 0, 7}, {-3, 0, 0}, {-3, 0, -7}, {0, 0, -8}, {3, 0, -7}, {3, 0, -1}};
@@ -63,7 +69,10 @@ LevelDefinition RoadWithBay(LevelObjectKind kind) {
 
 class ParkingGuideScene : public ::testing::Test {
 protected:
-    void Play(LevelObjectKind kind) { testing::PlayAsFirstCareerLevel(w, RoadWithBay(kind)); }
+    void Play(LevelObjectKind kind, glm::vec3 bay = kTightBay,
+              std::vector<BusDefinition> buses = testing::ShippedContent()->buses) {
+        testing::PlayAsFirstCareerLevel(w, RoadWithBay(kind, bay), std::move(buses));
+    }
 
     // Puts the bus `offset` metres from the bay's centre (x to the bay's right, z along it), turned
     // `yaw` degrees to the right, and lets a few frames pass.
@@ -89,6 +98,9 @@ protected:
     float Gauge() const {
         return UIManagerObject::instance->parkingImageObj->GetComponent<engine::Image>()->fillAmount();
     }
+    // Drives the bus by the hint alone (HintFollower, below) until it has parked in the pick-up
+    // stop or two minutes have gone; gives each change of the hint, for a failure message.
+    std::string DriveByTheHint();
 
     engine::testing::TestWorld w;
     GameContext::Scope context{w.world};
@@ -210,18 +222,13 @@ private:
     int heldStanding_ = 0;
 };
 
-class ParkingGuideFollowed : public ParkingGuideScene, public ::testing::WithParamInterface<PoseCase> {};
-
-TEST_P(ParkingGuideFollowed, ADriverWhoFollowsTheHintGetsTheBusIntoTheBay) {
-    const PoseCase& c = GetParam();
-    Play(LevelObjectKind::PickUpStop);
-    Place(c.offset, c.yaw);
+std::string ParkingGuideScene::DriveByTheHint() {
     const auto& vehicle =
         *GameObjectsContainer::Instance->playerObj->GetComponent<engine::VehicleController>();
     HintFollower driver(w.world.input());
     constexpr double kLookEvery = 0.2;  // seconds
     constexpr double kGiveUpAfter = 120.0;
-    std::string seen;  // each change of the hint, for the failure message
+    std::string seen;
     for (double t = 0.0; t < kGiveUpAfter && !testing::BayParked(w.world, LevelObjectKind::PickUpStop);
          t += kLookEvery) {
         const std::string words = PlanShown() ? Guide().hint->text : "";
@@ -229,6 +236,16 @@ TEST_P(ParkingGuideFollowed, ADriverWhoFollowsTheHintGetsTheBusIntoTheBay) {
         driver.Look(words, vehicle.m_speed);
         w.Seconds(kLookEvery);
     }
+    return seen;
+}
+
+class ParkingGuideFollowed : public ParkingGuideScene, public ::testing::WithParamInterface<PoseCase> {};
+
+// The default bus in the tight bay.
+TEST_P(ParkingGuideFollowed, ADriverWhoFollowsTheHintGetsTheBusIntoTheBay) {
+    Play(LevelObjectKind::PickUpStop);
+    Place(GetParam().offset, GetParam().yaw);
+    const std::string seen = DriveByTheHint();
     EXPECT_TRUE(testing::BayParked(w.world, LevelObjectKind::PickUpStop)) << "hints followed: " << seen;
 }
 
@@ -242,6 +259,30 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{"HeadingAcrossTheBay", {-2.0f, -8.0f}, 25.0f, std::nullopt, ""},
                       PoseCase{"PastTheEnd", {1.0f, 8.0f}, -5.0f, std::nullopt, ""}),
     [](const ::testing::TestParamInfo<PoseCase>& info) { return std::string(info.param.what); });
+
+class ParkingGuideEveryBus : public ParkingGuideScene,
+                             public ::testing::WithParamInterface<std::tuple<size_t, PoseCase>> {};
+
+// Each shipped bus, alone in the garage, in a career stop's bay.
+TEST_P(ParkingGuideEveryBus, ADriverWhoFollowsTheHintParksEveryBus) {
+    const auto& [bus, pose] = GetParam();
+    Play(LevelObjectKind::PickUpStop, kCareerBay, {testing::ShippedContent()->buses.at(bus)});
+    Place(pose.offset, pose.yaw);
+    const std::string seen = DriveByTheHint();
+    EXPECT_TRUE(testing::BayParked(w.world, LevelObjectKind::PickUpStop)) << "hints followed: " << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParkingGuide, ParkingGuideEveryBus,
+    ::testing::Combine(
+        ::testing::Range(size_t{0}, testing::ShippedContent()->buses.size()),
+        ::testing::Values(PoseCase{"ParallelFarOutToTheRight", {3.5f, -34.0f}, 0.0f, std::nullopt, ""},
+                          PoseCase{"InLengthwiseToTheLeft", {-2.2f, 0.0f}, 0.0f, std::nullopt, ""},
+                          PoseCase{"BesideTheBay", {5.0f, 1.0f}, 0.0f, std::nullopt, ""})),
+    [](const ::testing::TestParamInfo<std::tuple<size_t, PoseCase>>& info) {
+        return testing::ShippedContent()->buses.at(std::get<0>(info.param)).name +
+               std::get<1>(info.param).what;
+    });
 
 class ParkingGuideBays : public ParkingGuideScene, public ::testing::WithParamInterface<LevelObjectKind> {
 protected:
