@@ -91,6 +91,7 @@ engine::GameObject& ParkingZoneFactory::Build(engine::World& world, engine::Game
     auto& parking = zone.AddComponent<TriggerParking>();
     StageLooks::AddVolume(zone, bay);
     StageLooks::PaintBay(world, zone, bay, kBayFloor, kBayLines);
+    StageLooks::AddApproach(world, zone, bay);
     parking.playerPosition = StageLooks::BusSpot(world, zone);
     parking.parkingPoint = StageLooks::Marker(world, zone, "parkingPoint", bay, kParkingBlue);
     parking.gate = Gate(world, zone, stage, bay.x);

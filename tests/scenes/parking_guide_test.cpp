@@ -302,6 +302,9 @@ TEST_P(ParkingGuideBays, ShowsWhileTheBusTouchesTheBayAndThePlayerDrives) {
     EXPECT_FALSE(PlanShown());
     EXPECT_TRUE(ArrowDrawn());
 
+    Place({-3.0f, -35.0f}, 0.0f);
+    EXPECT_TRUE(PlanShown()) << "from the road well before the bay, off to one side";
+
     Place({1.2f, 0.0f}, 0.0f);
     EXPECT_TRUE(PlanShown());
     EXPECT_FALSE(ArrowDrawn()) << "the guidance arrow would cover the bay";
