@@ -28,6 +28,9 @@ public:
     bool isTrigger = false;
     // The surface's name, read by the game from hits ("Gravel", "Mud"); physics ignores it.
     std::string material;
+    // How much a static collider holds back what slides along it, 0 (ice) to 1; a contact takes the
+    // product of both sides' frictions, and bodies have 0.5. Read when the collider joins the world.
+    float friction = 0.5f;
 
     // The nearest RigidBody on this object or its parents; null for a static collider.
     RigidBody* attachedRigidbody() const;

@@ -200,6 +200,7 @@ void PhysicsWorld::AddStandalone(Collider& collider, CollisionKind kind) {
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (kind == CollisionKind::Static) {
         object.forceActivationState(ACTIVE_TAG);
+        object.setFriction(collider.friction);
     } else {
         // Triggers follow their object every step and stay awake to see sleeping bodies.
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;

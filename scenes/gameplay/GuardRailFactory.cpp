@@ -25,6 +25,8 @@ constexpr float kBeamHeight = 0.35f;
 constexpr glm::vec3 kBoardSize{1.1f, 0.8f, 0.05f};
 constexpr glm::vec3 kStrokeSize{0.5f, 0.13f, 0.02f};
 constexpr float kStrokeTilt = 38.0f;  // degrees from level
+// A bus that leans on the rail slides along it, and can steer off it, rather than being held.
+constexpr float kSteelFriction = 0.0f;
 
 glm::quat AboutZ(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
@@ -57,7 +59,9 @@ engine::GameObject& GuardRailFactory::Build(engine::World& world, engine::GameOb
     // The collider is the whole rail, from the ground up, so that a bus cannot ride over the beam.
     engine::GameObject& body = world.CreateObject("Rail", &rail);
     body.transform.SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
-    body.AddComponent<engine::BoxCollider>().size = size;
+    auto& collider = body.AddComponent<engine::BoxCollider>();
+    collider.size = size;
+    collider.friction = kSteelFriction;
     AddMeshRenderer(body, MeshShape::Box, {size.x, kBeamHeight, size.z}, kSteel, MaterialKind::Flat,
                     {0.0f, (size.y - kBeamHeight) * 0.5f, 0.0f});
 

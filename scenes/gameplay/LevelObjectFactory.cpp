@@ -111,7 +111,8 @@ engine::GameObject& Tunnel(engine::World& world, engine::GameObject& level,
         engine::GameObject& child = world.CreateObject(name, &node);
         child.transform.SetLocalPosition(center);
         if (trigger) child.tag = "Tunnel";
-        AddBox(child, partSize, trigger);
+        // a bus that scrapes a wall slides along it rather than being held
+        AddBox(child, partSize, trigger).friction = 0.0f;
     };
     const float wallX = (size.x + kWallThickness) * 0.5f;
     part("LeftWall", {-wallX, size.y * 0.5f, 0.0f}, {kWallThickness, size.y, size.z}, false);

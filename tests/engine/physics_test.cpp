@@ -333,6 +333,23 @@ TEST(PhysicsBodies, MovingTheTransformJumpsTheBodyThereWhileTeleportAlsoStopsIt)
     }
 }
 
+TEST(PhysicsBodies, AStaticCollidersFrictionSetsHowMuchABodySlidingOnItSlowsDown) {
+    struct Case {
+        float friction;
+        float speedAfterASecond;  // of a crate set sliding at 5 m/s; body and ground frictions multiply
+    };
+    for (const Case c : {Case{0.0f, 5.0f}, Case{0.5f, 5.0f - 0.25f * 9.81f}}) {
+        SCOPED_TRACE(c.friction);
+        TestWorld w;
+        MakeGround(w.world).GetComponent<BoxCollider>()->friction = c.friction;
+        RigidBody& crate = MakeCrate(w.world, "Crate", {0.0f, 0.5f, 0.0f});
+        Steps(w, 10);
+        crate.SetVelocity({5.0f, 0.0f, 0.0f});
+        Steps(w, static_cast<int>(std::lround(1.0 / Time::kFixedDeltaTime)));
+        EXPECT_NEAR(crate.velocity().x, c.speedAfterASecond, 0.1f);
+    }
+}
+
 TEST(PhysicsBodies, DisabledBodiesAndCollidersLeaveTheWorldAndComeBackWhenEnabled) {
     TestWorld w;
     GameObject& ground = MakeGround(w.world);
