@@ -38,8 +38,8 @@ RAIL = [0.3, 1.4, 0]  # a guard rail's thickness and height; its foot stands on 
 RAIL_LEAD = 14.0      # metres of rail before and after a bend, where a bus running on straight meets it
 BEND_STEP = 5.0       # degrees of heading per road slab of a bend, so that its edges read as a curve
 RAIL_STEP = 15.0      # degrees of a bend per piece of the rail along its outside
-# A bend less than this far after a crest is hidden behind it: its chevron rail starts CREST_LEAD
-# metres before the crest, where a bus still climbing sees it.
+# A bend less than this far after a brow (the top of a climb or of a descent) is hidden behind it:
+# its chevron rail starts CREST_LEAD metres before the brow, where a bus coming up to it sees it.
 CREST_SIGHT = 80.0
 CREST_LEAD = 25.0
 CREST_RAIL_PIECE = 5.0  # metres of rail per piece on a slope, each level at its middle's height
@@ -86,9 +86,10 @@ class Level:
         self.slabs = 0  # road slabs laid so far
         self.last_slab = None  # the slab the road ran on up to here, while nothing else followed it
         self.after_ramp = False  # whether the road ran on a ramp up to here
-        # since the last crest, while nothing stands beside the road: the climb and the road after it,
-        # as (start x, z, y, heading, length, rise) pieces
-        self.over_crest = None
+        # the road since the last bend or roadside stage, as (start x, z, y, heading, length, rise)
+        # pieces, and where in it the last brow is: the top of a climb or of a descent
+        self.road_behind = []
+        self.brow = None
         self.deep = valley < -10  # a valley deep enough that the road runs on verges above it
         self.cones_off_road = False  # cones beyond the road's edge instead of on its shoulder
         # the yard the bus starts in, long enough for its whole length behind the start: the road's
@@ -109,7 +110,7 @@ class Level:
 
     def add(self, obj):
         if obj["kind"] in ROADSIDE_KINDS:
-            self.over_crest = None
+            self.road_behind, self.brow = [], None
         self.objects.append(obj)
         return obj
 
@@ -137,8 +138,7 @@ class Level:
         else:
             self.last_slab = None
         self.after_ramp = False
-        if self.over_crest is not None:
-            self.over_crest.append((self.x, self.z, self.y, self.h, length, 0.0))
+        self.road_behind.append((self.x, self.z, self.y, self.h, length, 0.0))
         dx, dz = self.fwd()
         self.x += dx * length
         self.z += dz * length
@@ -199,7 +199,7 @@ class Level:
             self.route[-1] = self.route[-1][:3] + [speed]
             self.route[-2] = self.route[-2][:3] + [speed]
         self.bend_rail(angle, radius)
-        self.over_crest = None
+        self.road_behind, self.brow = [], None
         steps = max(1, math.ceil(abs(angle) / BEND_STEP))
         a = angle / steps
         chord = 2 * radius * math.sin(math.radians(abs(a)) / 2)
@@ -215,7 +215,7 @@ class Level:
         turning = 1 if angle > 0 else -1
         edge = self.width / 2 + 0.8
         chevrons = "right" if angle > 0 else "left"
-        if self.over_crest and sum(piece[4] for piece in self.over_crest[1:]) < CREST_SIGHT:
+        if self.brow is not None and sum(piece[4] for piece in self.road_behind[self.brow:]) < CREST_SIGHT:
             self.crest_rail(-turning * edge, chevrons)
         else:
             self.rail(RAIL_LEAD, -turning * edge, chevrons, back=True)
@@ -238,22 +238,27 @@ class Level:
 
     def crest_rail(self, side, chevrons):
         """A chevron rail `side` metres to the right of the centre line from CREST_LEAD metres before
-        the last crest up to here: level pieces of at most CREST_RAIL_PIECE along the climb."""
-        climb, *after = self.over_crest
-        x0, z0, y0, h, length, rise = climb
-        runs = [(max(0.0, length - CREST_LEAD), length)]
-        pieces = max(1, math.ceil((runs[0][1] - runs[0][0]) / CREST_RAIL_PIECE))
-        step = (runs[0][1] - runs[0][0]) / pieces
-        spans = [(climb, runs[0][0] + i * step, runs[0][0] + (i + 1) * step) for i in range(pieces)]
-        spans += [(piece, 0.0, piece[4]) for piece in after]
-        for (x0, z0, y0, h, length, rise), start, end in spans:
+        the last brow up to here, in level pieces of at most CREST_RAIL_PIECE where the road slopes."""
+        spans = []  # (piece, from, to): metres along the piece
+        lead = CREST_LEAD
+        for piece in reversed(self.road_behind[:self.brow]):
+            if lead <= 0:
+                break
+            spans.insert(0, (piece, max(0.0, piece[4] - lead), piece[4]))
+            lead -= piece[4]
+        spans += [(piece, 0.0, piece[4]) for piece in self.road_behind[self.brow:]]
+        for piece, start, end in spans:
+            x0, z0, y0, h, length, rise = piece
+            pieces = max(1, math.ceil((end - start) / CREST_RAIL_PIECE)) if rise else 1
             a = math.radians(h)
-            middle = (start + end) / 2
-            x = x0 + math.sin(a) * middle + math.cos(a) * side
-            z = z0 + math.cos(a) * middle - math.sin(a) * side
-            y = y0 + rise * middle / length - VERGE_DROP
-            self.add({"kind": "guard_rail", "name": self.name_of("Rail"), "position": [r(x), r(y), r(z)],
-                      "yaw": r(h), "size": [RAIL[0], RAIL[1], r(end - start + 1)], "chevrons": chevrons})
+            for i in range(pieces):
+                near, far = start + (end - start) * i / pieces, start + (end - start) * (i + 1) / pieces
+                middle = (near + far) / 2
+                x = x0 + math.sin(a) * middle + math.cos(a) * side
+                z = z0 + math.cos(a) * middle - math.sin(a) * side
+                y = y0 + rise * middle / length - VERGE_DROP
+                self.add({"kind": "guard_rail", "name": self.name_of("Rail"), "position": [r(x), r(y), r(z)],
+                          "yaw": r(h), "size": [RAIL[0], RAIL[1], r(far - near + 1)], "chevrons": chevrons})
 
     def rail(self, length, side, chevrons="none", ahead=None, back=False):
         """A guard rail `length` long, `side` metres to the right of the centre line (negative: left),
@@ -284,7 +289,11 @@ class Level:
             self.fit_slab(self.last_slab)
         self.last_slab = None
         self.after_ramp = True
-        self.over_crest = [(self.x, self.z, self.y, self.h, length, rise)] if rise > 0 else None
+        if rise < 0:
+            self.brow = len(self.road_behind)
+        self.road_behind.append((self.x, self.z, self.y, self.h, length, rise))
+        if rise > 0:
+            self.brow = len(self.road_behind)
         self.x += dx * length
         self.z += dz * length
         self.y += rise
