@@ -14,7 +14,7 @@ import os
 
 import content_json
 from fall_checks import fall_faults
-from level_builder import Level
+from level_builder import VERGE_DROP, Level
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -50,7 +50,7 @@ def checkpointed_road(L, n, gap, turns=()):
 def lay_out(add):
     """Lays out each level on a Level and hands it to `add`, level 1 first."""
     # 1: tutorial, a short valley road with a stop at its end
-    L = Level("ValleyRoad", seed=1, valley=-0.25)
+    L = Level("ValleyRoad", seed=1, valley=-VERGE_DROP)
     L.cones_off_road = True
     L.straight(60); L.coin(0); L.coin(10); L.cone(-12, -5.8); L.cone(-30, 5.8); L.turn(30, 40); L.straight(60); checkpointed_road(L, 1, 60); L.turn(-40, 40); L.straight(50)
     L.finish_stop("VillageStop")

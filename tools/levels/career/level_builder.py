@@ -30,7 +30,7 @@ CONES_BEYOND_EDGE = 3.0
 # Above a deep valley the road runs along a grass verge this wide each side, a bus that leaves the
 # road drives on it; beyond it a cliff drops to the valley floor.
 VERGE = 12.0
-VERGE_DROP = 0.25     # the verge's grass below the road's top
+VERGE_DROP = 0.08     # the verge's grass below the road's top: a bus on it climbs back at a shallow angle
 # No bend is sharper than this: a bus that comes into one at the pace of the straight before it
 # keeps to the road, or leans on the rail along its outside.
 MIN_BEND_RADIUS = 60.0
