@@ -191,15 +191,20 @@ TEST(DesktopMeshes, ASoftSurfaceIsCoveredOnceWithoutCracksAndLevelGroundTakesFew
         surface.Build(12, 10, 0.25f);
         for (const glm::vec3 point : c.presses)
             for (int i = 0; i < 4; ++i) surface.Deform(point, {0, -0.1f, 0});
-        const MeshData mesh = SurfaceMesh::Build(surface);
-        ASSERT_EQ(mesh.vertices.size(), 10u * SurfaceMesh::VerticesPerRow(surface)) << c.what;
+        std::vector<uint32_t> rowLengths(10);
+        const MeshData mesh = SurfaceMesh::Build(surface, rowLengths);
+        const size_t perRow = SurfaceMesh::VerticesPerRow(surface);
+        ASSERT_EQ(mesh.vertices.size(), 10u * perRow) << c.what;
 
+        // What is drawn: the start of each row, as long as the row says; after it nothing has a size.
         std::vector<std::array<glm::vec3, 3>> triangles;
         for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
             const std::array<glm::vec3, 3> t{mesh.vertices[i].position, mesh.vertices[i + 1].position,
                                              mesh.vertices[i + 2].position};
             const float area = (t[1].x - t[0].x) * (t[2].z - t[0].z) - (t[2].x - t[0].x) * (t[1].z - t[0].z);
-            if (std::abs(area) > 1e-7f) triangles.push_back(t);
+            const bool drawn = i % perRow < rowLengths[i / perRow];
+            ASSERT_EQ(drawn, std::abs(area) > 1e-7f) << c.what << ": vertex " << i;
+            if (drawn) triangles.push_back(t);
         }
         if (c.presses.empty()) {
             EXPECT_EQ(triangles.size(), 2u * 10u) << "a level row is one pair";

@@ -56,17 +56,20 @@ size_t SurfaceMesh::VerticesPerRow(const DeformableSurface& surface) {
     return static_cast<size_t>(surface.columns()) * kVerticesPerCell;
 }
 
-MeshData SurfaceMesh::Build(const DeformableSurface& surface) {
+MeshData SurfaceMesh::Build(const DeformableSurface& surface, std::span<uint32_t> rowLengths) {
     MeshData mesh;
     if (surface.heights().empty()) return mesh;
     const size_t perRow = VerticesPerRow(surface);
     mesh.vertices.resize(perRow * static_cast<size_t>(surface.rows()));
-    for (int row = 0; row < surface.rows(); ++row)
-        BuildRow(surface, row, std::span(mesh.vertices).subspan(static_cast<size_t>(row) * perRow, perRow));
+    for (int row = 0; row < surface.rows(); ++row) {
+        const uint32_t length = BuildRow(
+            surface, row, std::span(mesh.vertices).subspan(static_cast<size_t>(row) * perRow, perRow));
+        if (static_cast<size_t>(row) < rowLengths.size()) rowLengths[static_cast<size_t>(row)] = length;
+    }
     return mesh;
 }
 
-void SurfaceMesh::BuildRow(const DeformableSurface& surface, int cellRow, std::span<MeshVertex> out) {
+uint32_t SurfaceMesh::BuildRow(const DeformableSurface& surface, int cellRow, std::span<MeshVertex> out) {
     const glm::vec2 origin = -surface.extent() * 0.5f;
     const float cell = surface.cellSize();
     const auto corner = [&](int column, int row) {
@@ -117,8 +120,9 @@ void SurfaceMesh::BuildRow(const DeformableSurface& surface, int cellRow, std::s
         }
         column = end;
     }
-    // What the row does not need is left as triangles of no size, which nothing draws.
+    // What the row does not need is left as triangles of no size.
     for (MeshVertex* empty = next; empty < out.data() + out.size(); ++empty) *empty = out[0];
+    return static_cast<uint32_t>(next - out.data());
 }
 
 }  // namespace engine

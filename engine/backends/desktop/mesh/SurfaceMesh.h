@@ -3,6 +3,7 @@
 #include "engine/backends/desktop/mesh/MeshData.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace engine {
@@ -19,11 +20,13 @@ public:
     static constexpr size_t kVerticesPerCell = 6;
 
     static size_t VerticesPerRow(const DeformableSurface& surface);
-    // Every row; empty for a surface not built.
-    static MeshData Build(const DeformableSurface& surface);
+    // Every row; empty for a surface not built. `rowLengths`, when given one per row, receives what
+    // BuildRow returns for each.
+    static MeshData Build(const DeformableSurface& surface, std::span<uint32_t> rowLengths = {});
     // Writes row `cellRow` (0 at -Z) into `out`, which holds VerticesPerRow vertices. It depends on the
-    // heights of the rows of cells beside it as well.
-    static void BuildRow(const DeformableSurface& surface, int cellRow, std::span<MeshVertex> out);
+    // heights of the rows of cells beside it as well. Returns how many vertices from the row's start
+    // have a size; the rest need not be drawn.
+    static uint32_t BuildRow(const DeformableSurface& surface, int cellRow, std::span<MeshVertex> out);
 };
 
 }  // namespace engine

@@ -52,15 +52,13 @@ const GlMesh& MeshLibrary::Terrain(const HeightfieldCollider& field, glm::vec3 s
     auto entry = std::find_if(terrains_.begin(), terrains_.end(),
                               [&](const TerrainEntry& e) { return e.field.Get() == &field; });
     if (entry == terrains_.end()) {
-        terrains_.push_back(
-            {Ref<HeightfieldCollider>(const_cast<HeightfieldCollider*>(&field)), 0, nullptr, false});
+        terrains_.push_back({Ref<HeightfieldCollider>(const_cast<HeightfieldCollider*>(&field)), 0, nullptr});
         entry = terrains_.end() - 1;
     }
     if (!entry->mesh || entry->signature != signature) {
         entry->mesh = std::make_unique<GlMesh>(TerrainMesh::Build(field, scale));
         entry->signature = signature;
     }
-    entry->used = true;
     return *entry->mesh;
 }
 
@@ -74,11 +72,15 @@ const GlMesh& MeshLibrary::Surface(const DeformableSurface& surface) {
         entry = surfaces_.end() - 1;
     }
     if (!entry->mesh || entry->columns != surface.columns() || entry->rows != surface.rows()) {
-        entry->mesh = std::make_unique<GlMesh>(SurfaceMesh::Build(surface), GlMesh::Usage::Changing);
+        entry->rowLengths.assign(static_cast<size_t>(surface.rows()), 0);
+        entry->mesh =
+            std::make_unique<GlMesh>(SurfaceMesh::Build(surface, entry->rowLengths), GlMesh::Usage::Changing);
         entry->columns = surface.columns();
         entry->rows = surface.rows();
         entry->row.resize(SurfaceMesh::VerticesPerRow(surface));
+        entry->drawn.reserve(entry->row.size() * static_cast<size_t>(surface.rows()));
         entry->revision = surface.revision();
+        DrawRowsOnly(*entry);
     }
     CatchUp(surface, *entry);
     return *entry->mesh;
@@ -94,17 +96,27 @@ void MeshLibrary::CatchUp(const DeformableSurface& surface, SurfaceEntry& entry)
     };
     for (int row = 0; row < surface.rows(); ++row) {
         if (!moved(row - 1) && !moved(row) && !moved(row + 1) && !moved(row + 2)) continue;
-        SurfaceMesh::BuildRow(surface, row, entry.row);
+        entry.rowLengths[static_cast<size_t>(row)] = SurfaceMesh::BuildRow(surface, row, entry.row);
         entry.mesh->Replace(static_cast<size_t>(row) * entry.row.size(), entry.row);
     }
     entry.revision = surface.revision();
+    DrawRowsOnly(entry);
+}
+
+void MeshLibrary::DrawRowsOnly(SurfaceEntry& entry) {
+    entry.drawn.clear();
+    const auto perRow = static_cast<uint32_t>(entry.row.size());
+    for (size_t row = 0; row < entry.rowLengths.size(); ++row) {
+        const auto first = static_cast<uint32_t>(row) * perRow;
+        for (uint32_t i = 0; i < entry.rowLengths[row]; ++i) entry.drawn.push_back(first + i);
+    }
+    entry.mesh->DrawOnly(entry.drawn);
 }
 
 void MeshLibrary::Sweep() {
-    // A surface keeps its mesh while it is out of sight, so that it is not made again in a frame.
+    // A grid keeps its mesh while it is out of sight, so that it is not made again in a frame.
     std::erase_if(surfaces_, [](const SurfaceEntry& e) { return !e.surface; });
-    std::erase_if(terrains_, [](const TerrainEntry& e) { return !e.used || !e.field; });
-    for (TerrainEntry& entry : terrains_) entry.used = false;
+    std::erase_if(terrains_, [](const TerrainEntry& e) { return !e.field; });
 }
 
 }  // namespace engine

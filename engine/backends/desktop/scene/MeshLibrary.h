@@ -20,8 +20,8 @@ struct MeshItem;
 
 // The GPU meshes the renderer draws: one unit mesh per shape, built the first time it is drawn; one
 // mesh per heightfield, rebuilt when its grid changes; one mesh per soft surface, made when it is
-// first drawn and then redone row by row where its heights moved, without allocating. Needs a
-// current GL context.
+// first drawn and then redone row by row where its heights moved, without allocating. A grid's mesh
+// lives as long as its grid. Needs a current GL context.
 class MeshLibrary {
 public:
     MeshLibrary();
@@ -33,8 +33,7 @@ public:
     // The mesh of `field` drawn at the object's world `scale`.
     const GlMesh& Terrain(const HeightfieldCollider& field, glm::vec3 scale);
     const GlMesh& Surface(const DeformableSurface& surface);
-    // Drops the meshes of heightfields not drawn since the last sweep and of surfaces destroyed;
-    // called once a frame.
+    // Drops the meshes of heightfields and surfaces destroyed; called once a frame.
     void Sweep();
 
 private:
@@ -42,7 +41,6 @@ private:
         Ref<HeightfieldCollider> field;
         uint64_t signature = 0;
         std::unique_ptr<GlMesh> mesh;
-        bool used = false;
     };
     struct SurfaceEntry {
         Ref<DeformableSurface> surface;
@@ -50,10 +48,14 @@ private:
         int columns = 0;        // the grid the mesh was made for
         int rows = 0;
         std::unique_ptr<GlMesh> mesh;
-        std::vector<MeshVertex> row;  // where a row is made again before it is uploaded
+        std::vector<MeshVertex> row;       // where a row is made again before it is uploaded
+        std::vector<uint32_t> rowLengths;  // the vertices each row draws from its start
+        std::vector<uint32_t> drawn;       // those vertices, with room for every vertex of the mesh
     };
 
     static void CatchUp(const DeformableSurface& surface, SurfaceEntry& entry);
+    // Has the mesh draw each row's vertices that have a size, and none of the room after them.
+    static void DrawRowsOnly(SurfaceEntry& entry);
 
     static constexpr size_t kShapeCount = static_cast<size_t>(MeshShape::Coin) + 1;
     std::array<std::unique_ptr<GlMesh>, kShapeCount> shapes_;
