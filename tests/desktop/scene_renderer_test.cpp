@@ -79,6 +79,53 @@ TEST(DesktopSceneRenderer, CamerasBeforeTheLastThatPaintsEveryPixelAreNotDrawn) 
     }
 }
 
+TEST(DesktopSceneRenderer, ACameraThatOnlyClearsTheDepthAndDrawsNothingIsLeftOut) {
+    TestWorld w;
+    const auto camera = [&w](CameraClearFlags flags, uint32_t mask) -> const Camera* {
+        Camera& made = w.world.CreateObject("Camera").AddComponent<Camera>();
+        made.clearFlags = flags;
+        made.cullingMask = mask;
+        return &made;
+    };
+    constexpr uint32_t kWorld = 1u;
+    constexpr uint32_t kOverlay = 1u << 5;
+    using F = CameraClearFlags;
+    struct Case {
+        const char* what;
+        F flags;
+        F next;  // the camera after it; Skybox for none
+        bool overlayMesh;
+        bool overlayBurst;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"an overlay camera with nothing on its layer", F::Depth, F::Skybox, false, false, false},
+        {"an overlay camera with a mesh on its layer", F::Depth, F::Skybox, true, false, true},
+        {"an overlay camera with particles on its layer", F::Depth, F::Skybox, false, true, true},
+        {"an empty overlay camera whose depth the next camera keeps", F::Depth, F::Nothing, false, false,
+         true},
+        {"a sky camera draws its sky", F::Skybox, F::Skybox, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneFrame frame;
+        frame.cameras.push_back({camera(F::Skybox, kWorld)});
+        frame.cameras.push_back({camera(c.flags, kOverlay)});
+        if (c.next != F::Skybox) frame.cameras.push_back({camera(c.next, kOverlay)});
+        MeshItem world;
+        world.layerBit = kWorld;
+        frame.meshes.push_back(world);
+        if (c.overlayMesh) {
+            MeshItem overlay;
+            overlay.layerBit = kOverlay;
+            frame.meshes.push_back(overlay);
+        }
+        if (c.overlayBurst) frame.bursts.push_back({nullptr, kOverlay});
+        EXPECT_TRUE(SceneRenderer::CameraChangesPicture(frame, 0));
+        EXPECT_EQ(SceneRenderer::CameraChangesPicture(frame, 1), c.changes);
+    }
+}
+
 MeshItem Item(MeshShape shape, MaterialKind material, glm::vec3 position) {
     MeshItem item;
     item.shape = shape;

@@ -2,6 +2,7 @@
 
 #include "engine/backends/desktop/gl/GlApi.h"
 #include "engine/backends/desktop/scene/SurfacePainter.h"
+#include "engine/backends/desktop/scene/ViewVolume.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
@@ -9,19 +10,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace engine {
 namespace {
 
 constexpr size_t kReservedItems = 1024;
-
-// A sphere around the unit mesh wherever its origin sits (centred or standing on it).
-float RadiusOf(const MeshItem& item) {
-    return glm::length(glm::vec3(item.model[0])) + glm::length(glm::vec3(item.model[1])) +
-           glm::length(glm::vec3(item.model[2]));
-}
 
 // How near to the camera the mesh may come: the distance to the box around it, 0 from inside.
 float Nearest(const MeshItem& item, glm::vec3 camera) {
@@ -37,27 +31,6 @@ float Nearest(const MeshItem& item, glm::vec3 camera) {
         high = glm::max(high, world);
     }
     return glm::length(glm::max(glm::max(low - camera, camera - high), glm::vec3(0.0f)));
-}
-
-bool MayBeSeen(const MeshItem& item, const std::array<glm::vec4, 6>& planes) {
-    if (item.shape == MeshShape::Heightfield) return true;
-    const glm::vec3 center(item.model[3]);
-    const float radius = RadiusOf(item);
-    for (const glm::vec4& plane : planes) {
-        if (glm::dot(glm::vec3(plane), center) + plane.w < -radius) return false;
-    }
-    return true;
-}
-
-std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
-    std::array<glm::vec4, 6> planes;
-    const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
-    const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
-    const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
-    const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
-    planes = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
-    for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
-    return planes;
 }
 
 // World to view with the camera looking along its +Z, +X to the right of the picture.
@@ -140,6 +113,19 @@ size_t SceneRenderer::FirstCameraShown(const SceneFrame& frame) {
     return first;
 }
 
+bool SceneRenderer::CameraChangesPicture(const SceneFrame& frame, size_t index) {
+    const Camera& camera = *frame.cameras[index].camera;
+    if (camera.clearFlags != CameraClearFlags::Depth) return true;
+    if (index + 1 < frame.cameras.size() &&
+        frame.cameras[index + 1].camera->clearFlags == CameraClearFlags::Nothing)
+        return true;
+    const uint32_t mask = camera.cullingMask;
+    const auto drawn = [mask](const auto& item) { return (item.layerBit & mask) != 0; };
+    return std::any_of(frame.meshes.begin(), frame.meshes.end(), drawn) ||
+           std::any_of(frame.bursts.begin(), frame.bursts.end(), drawn) ||
+           std::any_of(frame.bolts.begin(), frame.bolts.end(), drawn);
+}
+
 void SceneRenderer::Draw(const SceneFrame& frame, glm::ivec2 window, double seconds) {
     profile_ = RenderProfile::For(frame.qualityLevel, light_, multisamples_);
     const bool shadowMap = profile_.shadows == ShadowTechnique::Map && shadowMapReady_ && frame.hasListener &&
@@ -156,8 +142,10 @@ void SceneRenderer::Draw(const SceneFrame& frame, glm::ivec2 window, double seco
     }
     const glm::ivec2 size = target_->Begin(window, profile_.sceneScale, profile_.multisamples);
     glFrontFace(GL_CW);  // the view flips handedness: +X is right with +Z forward
-    for (size_t i = FirstCameraShown(frame); i < frame.cameras.size(); ++i)
-        DrawCamera(frame, frame.cameras[i], size, seconds, shadowMap);
+    for (size_t i = FirstCameraShown(frame); i < frame.cameras.size(); ++i) {
+        // A depth clear over the whole scene costs the rasteriser a pass of its own.
+        if (CameraChangesPicture(frame, i)) DrawCamera(frame, frame.cameras[i], size, seconds, shadowMap);
+    }
     glFrontFace(GL_CCW);
     meshes_->Sweep();
     target_->End(window);
@@ -218,7 +206,7 @@ void SceneRenderer::DrawCamera(const SceneFrame& frame, const CameraView& view, 
         return;
     }
 
-    const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
+    const ViewVolume volume(viewProjection);
     solid_.clear();
     seeThrough_.clear();
     domes_.clear();
@@ -228,7 +216,7 @@ void SceneRenderer::DrawCamera(const SceneFrame& frame, const CameraView& view, 
             domes_.push_back({&item, 0.0f});
             continue;
         }
-        if (!MayBeSeen(item, planes)) continue;
+        if (!volume.MayShow(item)) continue;
         (item.color.a < 0.999f ? seeThrough_ : solid_).push_back({&item, Nearest(item, view.position)});
     }
     batches_.Clear();

@@ -49,6 +49,9 @@ public:
 
     // The first camera whose picture shows: none before the last that paints every pixel.
     static size_t FirstCameraShown(const SceneFrame& frame);
+    // Whether camera `index` changes the picture: not one that only clears the depth and draws nothing,
+    // unless the camera after it keeps that depth.
+    static bool CameraChangesPicture(const SceneFrame& frame, size_t index);
     // How far the picture of `item`'s material is moved at `seconds`, in repeats: its texture
     // offset, and the drift of water.
     static glm::vec2 PictureShift(const MeshItem& item, double seconds);
