@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -75,6 +76,30 @@ struct Samples {
     }
 };
 
+// Processor time of this thread and of the whole process (the rasteriser's threads too), in seconds:
+// what a frame costs whatever else the machine runs.
+struct CpuClock {
+    double thread = 0.0;
+    double process = 0.0;
+
+    static CpuClock Now() { return {Seconds(CLOCK_THREAD_CPUTIME_ID), Seconds(CLOCK_PROCESS_CPUTIME_ID)}; }
+    CpuClock& operator+=(const CpuClock& other) {
+        thread += other.thread;
+        process += other.process;
+        return *this;
+    }
+    CpuClock operator-(const CpuClock& other) const {
+        return {thread - other.thread, process - other.process};
+    }
+
+private:
+    static double Seconds(clockid_t clock) {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+};
+
 struct Settings {
     std::string scene = "gameplay";
     int rounds = 10;
@@ -88,11 +113,13 @@ struct Summary {
     double levelMedian = 0.0;  // seconds
     double referenceMedian = 0.0;
     double levelFps = 0.0;
+    CpuClock levelCpu;  // per frame
+    CpuClock referenceCpu;
     bool software = false;
 };
 
 // The "summary" line a repeated run prints, and the run that started it reads.
-constexpr const char* kSummaryFormat = "summary %lf %lf %lf\n";
+constexpr const char* kSummaryFormat = "summary %lf %lf %lf %lf %lf %lf %lf\n";
 
 std::optional<Summary> Measure(const Settings& settings) {
     if (settings.rasteriserThreads > 0)
@@ -132,17 +159,28 @@ std::optional<Summary> Measure(const Settings& settings) {
 
     Samples level;
     Samples reference;
+    CpuClock levelCpu;
+    CpuClock referenceCpu;
     for (int round = 0; round < settings.rounds; ++round) {
+        const CpuClock levelStart = CpuClock::Now();
         for (int i = 0; i < kFramesPerRound; ++i) {
             loop.RunFrame();
             level.frames.push_back(loop.lastFrame());
         }
+        const CpuClock referenceStart = CpuClock::Now();
+        levelCpu += referenceStart - levelStart;
         for (int i = 0; i < kFramesPerRound; ++i) {
             loop.RunEmptyFrame();
             reference.frames.push_back(loop.lastFrame());
         }
+        referenceCpu += CpuClock::Now() - referenceStart;
     }
-    const Summary summary{level.Percentile(0.5), reference.Percentile(0.5), level.FramesPerSecond(),
+    const double frames = static_cast<double>(settings.rounds * kFramesPerRound);
+    const Summary summary{level.Percentile(0.5),
+                          reference.Percentile(0.5),
+                          level.FramesPerSecond(),
+                          {levelCpu.thread / frames, levelCpu.process / frames},
+                          {referenceCpu.thread / frames, referenceCpu.process / frames},
                           engine::RenderProfile::IsSoftwareRasteriser(loop.rendererName())};
     if (settings.summaryOnly) return summary;
 
@@ -157,6 +195,11 @@ std::optional<Summary> Measure(const Settings& settings) {
     std::printf("level / reference (median): %.2fx (goal: at most 4x)\n",
                 summary.levelMedian / summary.referenceMedian);
     std::printf("level frames per second: %.1f\n", summary.levelFps);
+    std::printf(
+        "processor time per frame: level %.2f ms on the main thread, %.2f ms in all; "
+        "clear-and-present %.2f / %.2f ms\n",
+        summary.levelCpu.thread * 1e3, summary.levelCpu.process * 1e3, summary.referenceCpu.thread * 1e3,
+        summary.referenceCpu.process * 1e3);
     return summary;
 }
 
@@ -211,8 +254,10 @@ std::optional<Summary> MeasureInChild(const Settings& settings, int threads) {
     if (child > 0) waitpid(child, &status, 0);
     Summary summary;
     const size_t at = output.find("summary ");
-    if (at == std::string::npos || std::sscanf(output.c_str() + at, kSummaryFormat, &summary.levelMedian,
-                                               &summary.referenceMedian, &summary.levelFps) != 3)
+    if (at == std::string::npos ||
+        std::sscanf(output.c_str() + at, kSummaryFormat, &summary.levelMedian, &summary.referenceMedian,
+                    &summary.levelFps, &summary.levelCpu.thread, &summary.levelCpu.process,
+                    &summary.referenceCpu.thread, &summary.referenceCpu.process) != 7)
         return std::nullopt;
     return summary;
 }
@@ -241,7 +286,9 @@ int main(int argc, char** argv) {
     const std::optional<Summary> summary = Measure(settings);
     if (!summary) return 1;
     if (settings.summaryOnly) {
-        std::printf(kSummaryFormat, summary->levelMedian, summary->referenceMedian, summary->levelFps);
+        std::printf(kSummaryFormat, summary->levelMedian, summary->referenceMedian, summary->levelFps,
+                    summary->levelCpu.thread, summary->levelCpu.process, summary->referenceCpu.thread,
+                    summary->referenceCpu.process);
         return 0;
     }
     if (!summary->software || settings.rasteriserThreads > 0) return 0;
