@@ -395,8 +395,9 @@ class Level:
         self.straight(25)
 
     def patch(self, kind, length):
-        """A "mud" or "water" patch `length` metres long on the road, driven slowly."""
-        self.straight(6)
+        """A "mud" or "water" patch `length` metres long on the road, driven slowly. The ground turns to
+        mud 6 m before a mud patch, so a driver sees it coming before the bus sinks in."""
+        self.straight(6, material="mud" if kind == "mud" else None)
         x, z = self.at(length / 2)
         self.add({"kind": kind, "name": self.name_of(kind.capitalize()),
                   "position": [r(x), r(self.y + 0.5), r(z)], "yaw": r(self.h), "size": [self.width, 1, length]})
