@@ -6,7 +6,9 @@
 // repeated with 4 and with 2 rasteriser threads (LP_NUM_THREADS), each in a process of its own, as a
 // machine with fewer cores would draw it (goal: 60 frames per second with 4). Run it under a display:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/bench_desktop_frame [--scene demo]
-//       [--rounds N] [--multisamples N] [--rasteriser-threads N] [--path full|light]
+//       [--rounds N] [--multisamples N] [--rasteriser-threads N] [--path full|light] [--career N]
+//       [--screenshot FILE]
+// The game's scene plays the free level, or career level N; the screenshot is of the last level frame.
 // Not a test: it prints figures and always exits 0 once the window opened.
 #include "definitions/ContentLoader.h"
 #include "engine/backends/desktop/DesktopLoop.h"
@@ -107,6 +109,8 @@ struct Settings {
     int rasteriserThreads = 0;  // 0: the driver's choice
     engine::DesktopOptions::RenderPath path = engine::DesktopOptions::RenderPath::Automatic;
     bool summaryOnly = false;  // one line for the run that started this one
+    int careerLevel = 0;       // 0: the free level
+    std::string screenshot;    // of the last level frame, when given
 };
 
 struct Summary {
@@ -140,6 +144,11 @@ std::optional<Summary> Measure(const Settings& settings) {
         return std::nullopt;
 #endif
     } else {
+        if (settings.careerLevel > 0) {
+            prefs->SetString("Mode", "challange");
+            prefs->SetInt("LEVEL", settings.careerLevel);
+            prefs->SetInt("UNLOCKLEVEL", settings.careerLevel);
+        }
         world.scenes().Register(
             "GamePlay", trailbus::GamePlayScene::MakeBuilder(std::make_shared<const trailbus::GameContent>(
                             trailbus::ContentLoader::Load(TRAILBUS_CONTENT_DIR, world.log()))));
@@ -164,6 +173,8 @@ std::optional<Summary> Measure(const Settings& settings) {
     for (int round = 0; round < settings.rounds; ++round) {
         const CpuClock levelStart = CpuClock::Now();
         for (int i = 0; i < kFramesPerRound; ++i) {
+            if (!settings.screenshot.empty() && round + 1 == settings.rounds && i + 1 == kFramesPerRound)
+                loop.RequestScreenshot(settings.screenshot);
             loop.RunFrame();
             level.frames.push_back(loop.lastFrame());
         }
@@ -184,9 +195,12 @@ std::optional<Summary> Measure(const Settings& settings) {
                           engine::RenderProfile::IsSoftwareRasteriser(loop.rendererName())};
     if (settings.summaryOnly) return summary;
 
-    std::printf("desktop frame at %dx%d, scene %s, %u cores, OpenGL on %s\n", loop.windowSize().x,
-                loop.windowSize().y, settings.scene.c_str(), std::thread::hardware_concurrency(),
-                loop.rendererName().c_str());
+    const std::string levelName = settings.careerLevel > 0
+                                      ? "career level " + std::to_string(settings.careerLevel)
+                                      : std::string("the free level");
+    std::printf("desktop frame at %dx%d, scene %s (%s), %u cores, OpenGL on %s\n", loop.windowSize().x,
+                loop.windowSize().y, settings.scene.c_str(), levelName.c_str(),
+                std::thread::hardware_concurrency(), loop.rendererName().c_str());
     std::printf("%d rounds of %d level frames and %d clear-and-present frames\n", settings.rounds,
                 kFramesPerRound, kFramesPerRound);
     level.Print("level frame");
@@ -232,7 +246,9 @@ std::optional<Summary> MeasureInChild(const Settings& settings, int threads) {
                                            "--summary-only",
                                            "1",
                                            "--path",
-                                           PathName(settings.path)};
+                                           PathName(settings.path),
+                                           "--career",
+                                           std::to_string(settings.careerLevel)};
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
@@ -273,6 +289,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--rasteriser-threads") == 0)
             settings.rasteriserThreads = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--summary-only") == 0) settings.summaryOnly = true;
+        if (std::strcmp(argv[i], "--career") == 0) settings.careerLevel = std::max(0, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--screenshot") == 0) settings.screenshot = argv[i + 1];
         if (std::strcmp(argv[i], "--path") == 0) {
             using Path = engine::DesktopOptions::RenderPath;
             settings.path = std::strcmp(argv[i + 1], "full") == 0    ? Path::Full
