@@ -2,6 +2,7 @@
 
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/GameObjectsContainer.h"
+#include "game/level/TimeController.h"
 #include "game/state/PrefsManager.h"
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/VehicleCameraController.h"
@@ -25,8 +26,10 @@ bool BusDriven() {
 }  // namespace
 
 void TutorialLevel1::Update() {
-    // A player who drives off before dismissing the notes is not left steering a bus out of sight.
+    // A player who drives off before dismissing the notes is not left steering a bus out of sight,
+    // nor with the clock standing.
     if (heldFollow_.Get() && BusDriven()) ReleaseCamera();
+    if (clockHeld_) HoldClock(!BusDriven());  // also after a pause, whose closing restarts the clock
     if (!waitingForObjective_ || UIManagerObject::ObjectiveLayerOpen()) return;
     waitingForObjective_ = false;
     ShowHints();
@@ -37,6 +40,7 @@ void TutorialLevel1::ShowHints() {
         hints->SetActive(true);
         for (engine::GameObject* hint : hints->children()) hint->SetActive(true);
     }
+    HoldClock(true);
     for (const auto& object : ObjectDiable) {
         if (object) object->SetActive(false);
     }
@@ -52,6 +56,15 @@ void TutorialLevel1::ShowHints() {
 void TutorialLevel1::ButtonClicked() {
     if (engine::GameObject* hints = gameObject().GetChild(0)) hints->SetActive(false);
     ReleaseCamera();
+    if (clockHeld_) HoldClock(false);
+}
+
+void TutorialLevel1::HoldClock(bool hold) {
+    GameObjectsContainer* container = GameObjectsContainer::Instance;
+    TimeController* clock = container ? container->timeCon.Get() : nullptr;
+    if (!clock) return;
+    clockHeld_ = hold;
+    clock->isTimerOn = !hold;
 }
 
 void TutorialLevel1::ReleaseCamera() {

@@ -14,7 +14,8 @@ class VehicleCameraController;
 // set: shows its first child with all of its hints, hides what would stand in their way and holds
 // `Camera` where the hints can be seen, its follow stopped. Its button hides the hints and gives
 // the camera back to its follow; so does driving off while the hints still show. The hints wait until the
-// level's objective has been read: they point at the driving controls, which come up only then.
+// level's objective has been read: they point at the driving controls, which come up only then. The
+// countdown waits while they are read, until they are dismissed or the bus is driven.
 class TutorialLevel1 : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Camera;
@@ -28,8 +29,10 @@ public:
 private:
     void ShowHints();
     void ReleaseCamera();
+    void HoldClock(bool hold);
 
     bool waitingForObjective_ = false;
+    bool clockHeld_ = false;
     engine::Ref<VehicleCameraController> heldFollow_;
 };
 

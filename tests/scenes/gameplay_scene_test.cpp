@@ -308,6 +308,7 @@ TEST_F(GamePlaySceneTest, PedalsHoldTheirAxesWhilePressed) {
 // as empty as before the first load, and the next load sets them again.
 TEST_F(GamePlaySceneTest, NoStaticOfTheLevelOutlivesItsScene) {
     w.world.scenes().Register("MenuScene", [](engine::World&) {});
+    PrefsManager::SetTutorial(1);  // level 2's notes would hold the clock until they are read
     Load("parking", 2, 2);
     w.Seconds(TestLevels().parking[1].timeToCompleteLevel * 60.0 + 15.0);  // the objective, then the clock
     ASSERT_TRUE(TimeController::isTimeOver);
