@@ -9,6 +9,7 @@
 #include "game/level/TriggerParkingBusStopFinish.h"
 #include "game/vehicle/EnableEffect.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
+#include "scenes/gameplay/PlacedObject.h"
 #include "scenes/gameplay/StageLooks.h"
 #include "scenes/gameplay/YawRotation.h"
 #include "scenes/ui/UiFactory.h"
@@ -28,14 +29,6 @@ constexpr glm::vec4 kFinishGreen{0.25f, 0.95f, 0.35f, 1.0f};
 constexpr glm::vec4 kShelterFrame{0.3f, 0.33f, 0.38f, 1.0f};
 constexpr glm::vec4 kShelterRoof{0.15f, 0.45f, 0.75f, 1.0f};
 constexpr glm::vec4 kSign{0.1f, 0.35f, 0.8f, 1.0f};
-
-engine::GameObject& Placed(engine::World& world, engine::GameObject& level,
-                           const LevelObjectDefinition& object, const std::string& name) {
-    engine::GameObject& node = world.CreateObject(name, &level);
-    node.transform.SetLocalPosition(object.pose.position);
-    node.transform.SetLocalRotation(YawRotation(object.pose.yaw));
-    return node;
-}
 
 void Box(engine::World& world, engine::GameObject& parent, const char* name, glm::vec3 center, glm::vec3 size,
          glm::vec4 color) {
@@ -103,7 +96,7 @@ engine::GameObject& BusStopFactory::StopTemplate(engine::World& world, engine::G
 
 engine::GameObject& BusStopFactory::PickUp(engine::World& world, engine::GameObject& level,
                                            const LevelObjectDefinition& object) {
-    engine::GameObject& placer = Placed(world, level, object, object.name);
+    engine::GameObject& placer = PlacedObject(world, level, object);
     auto& instantiate = placer.AddComponent<InstiateObject>();
     instantiate.Props = StopTemplate(world, level, object, true);
     instantiate.isCompleteLevel = object.stage.completesLevel;
@@ -113,7 +106,7 @@ engine::GameObject& BusStopFactory::PickUp(engine::World& world, engine::GameObj
 
 engine::GameObject& BusStopFactory::DropOff(engine::World& world, engine::GameObject& level,
                                             const LevelObjectDefinition& object) {
-    engine::GameObject& placer = Placed(world, level, object, object.name);
+    engine::GameObject& placer = PlacedObject(world, level, object);
     placer.AddComponent<InstiateDropObject>().Props = StopTemplate(world, level, object, false);
     return placer;
 }
@@ -121,7 +114,7 @@ engine::GameObject& BusStopFactory::DropOff(engine::World& world, engine::GameOb
 engine::GameObject& BusStopFactory::Finish(engine::World& world, engine::GameObject& level,
                                            const LevelObjectDefinition& object) {
     const glm::vec3 bay = object.size;
-    engine::GameObject& stop = Placed(world, level, object, object.name);
+    engine::GameObject& stop = PlacedObject(world, level, object);
     auto& finish = stop.AddComponent<TriggerParkingBusStopFinish>();
     finish.isSetArrow = object.stage.setArrow;
     StageLooks::AddVolume(stop, bay);

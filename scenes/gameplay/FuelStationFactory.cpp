@@ -5,6 +5,7 @@
 #include "game/level/FuelStation.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/PersonFigure.h"
+#include "scenes/gameplay/PlacedObject.h"
 #include "scenes/gameplay/StageLooks.h"
 #include "scenes/gameplay/YawRotation.h"
 
@@ -42,9 +43,7 @@ PersonLook AttendantLook() {
 engine::GameObject& FuelStationFactory::Build(engine::World& world, engine::GameObject& level,
                                               const LevelObjectDefinition& object) {
     const glm::vec3 bay = object.size;
-    engine::GameObject& station = world.CreateObject(object.name, &level);
-    station.transform.SetLocalPosition(object.pose.position);
-    station.transform.SetLocalRotation(YawRotation(object.pose.yaw));
+    engine::GameObject& station = PlacedObject(world, level, object);
     auto& fuel = station.AddComponent<FuelStation>();
     fuel.isLevelComplete = object.stage.completesLevel;
     StageLooks::AddVolume(station, bay);

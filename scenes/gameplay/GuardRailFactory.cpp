@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
-#include "scenes/gameplay/YawRotation.h"
+#include "scenes/gameplay/PlacedObject.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -52,9 +52,7 @@ void ChevronBoard(engine::World& world, engine::GameObject& post, float y, Chevr
 engine::GameObject& GuardRailFactory::Build(engine::World& world, engine::GameObject& level,
                                             const LevelObjectDefinition& object) {
     const glm::vec3 size = object.size;
-    engine::GameObject& rail = world.CreateObject(object.name, &level);
-    rail.transform.SetLocalPosition(object.pose.position);
-    rail.transform.SetLocalRotation(YawRotation(object.pose.yaw));
+    engine::GameObject& rail = PlacedObject(world, level, object);
 
     // The collider is the whole rail, from the ground up, so that a bus cannot ride over the beam.
     engine::GameObject& body = world.CreateObject("Rail", &rail);

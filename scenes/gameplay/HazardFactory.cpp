@@ -23,6 +23,7 @@
 #include "game/ui/UIManagerObject.h"
 #include "game/vehicle/EnableEffect.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
+#include "scenes/gameplay/PlacedObject.h"
 #include "scenes/gameplay/StageLooks.h"
 #include "scenes/gameplay/YawRotation.h"
 
@@ -58,9 +59,7 @@ constexpr float kTowBar = 1.2f;  // metres from the deck's front to the tow bar'
 
 engine::GameObject& Volume(engine::World& world, engine::GameObject& level,
                            const LevelObjectDefinition& object) {
-    engine::GameObject& node = world.CreateObject(object.name, &level);
-    node.transform.SetLocalPosition(object.pose.position);
-    node.transform.SetLocalRotation(YawRotation(object.pose.yaw));
+    engine::GameObject& node = PlacedObject(world, level, object);
     if (const std::string_view tag = LevelObjectKinds::Of(object.kind).tag; !tag.empty()) node.tag = tag;
     auto& box = node.AddComponent<engine::BoxCollider>();
     box.size = object.size;
@@ -141,9 +140,7 @@ engine::GameObject& HazardFactory::FallingRocks(engine::World& world, engine::Ga
 
 engine::GameObject& HazardFactory::Gate(engine::World& world, engine::GameObject& level,
                                         const LevelObjectDefinition& object) {
-    engine::GameObject& node = world.CreateObject(object.name, &level);
-    node.transform.SetLocalPosition(object.pose.position);
-    node.transform.SetLocalRotation(YawRotation(object.pose.yaw));
+    engine::GameObject& node = PlacedObject(world, level, object);
 
     // The volume goes once the bus is in it; the barrier stays.
     engine::GameObject& volume = world.CreateObject("GateTrigger", &node);

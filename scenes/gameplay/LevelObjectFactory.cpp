@@ -16,6 +16,7 @@
 #include "scenes/gameplay/ObjectiveFactory.h"
 #include "scenes/gameplay/ObstacleLooks.h"
 #include "scenes/gameplay/ParkingZoneFactory.h"
+#include "scenes/gameplay/PlacedObject.h"
 #include "scenes/gameplay/RiverFactory.h"
 #include "scenes/gameplay/YawRotation.h"
 
@@ -35,9 +36,7 @@ constexpr float kConeTriggerMargin = 0.3f;
 
 engine::GameObject& Place(engine::World& world, engine::GameObject& level,
                           const LevelObjectDefinition& object) {
-    engine::GameObject& node = world.CreateObject(object.name, &level);
-    node.transform.SetLocalPosition(object.pose.position);
-    node.transform.SetLocalRotation(YawRotation(object.pose.yaw));
+    engine::GameObject& node = PlacedObject(world, level, object);
     if (const std::string_view tag = LevelObjectKinds::Of(object.kind).tag; !tag.empty()) node.tag = tag;
     return node;
 }
@@ -103,9 +102,7 @@ engine::GameObject& Obstacle(engine::World& world, engine::GameObject& level,
 // enters one on the way in and the other on the way out, which lowers and raises its camera.
 engine::GameObject& Tunnel(engine::World& world, engine::GameObject& level,
                            const LevelObjectDefinition& object) {
-    engine::GameObject& node = world.CreateObject(object.name, &level);
-    node.transform.SetLocalPosition(object.pose.position);
-    node.transform.SetLocalRotation(YawRotation(object.pose.yaw));
+    engine::GameObject& node = PlacedObject(world, level, object);
     const glm::vec3 size = object.size;
     const auto part = [&](const char* name, glm::vec3 center, glm::vec3 partSize, bool trigger) {
         engine::GameObject& child = world.CreateObject(name, &node);

@@ -8,6 +8,7 @@
 #include "game/vehicle/ManageSpline.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/PersonFigure.h"
+#include "scenes/gameplay/PlacedObject.h"
 #include "scenes/gameplay/StageLooks.h"
 #include "scenes/gameplay/YawRotation.h"
 
@@ -82,9 +83,7 @@ engine::GameObject& ParkingZoneFactory::Build(engine::World& world, engine::Game
                                               const LevelObjectDefinition& object) {
     const glm::vec3 bay = object.size;
     const StageDefinition& stage = object.stage;
-    engine::GameObject& zone = world.CreateObject(object.name, &level);
-    zone.transform.SetLocalPosition(object.pose.position);
-    zone.transform.SetLocalRotation(YawRotation(object.pose.yaw));
+    engine::GameObject& zone = PlacedObject(world, level, object);
     // The first child, shown while the check runs: a view over the bay from beyond the gate.
     StageLooks::Camera(world, zone, "SecurityCamera", {-bay.x - 5.0f, 7.0f, bay.z * 0.5f + 9.0f},
                        {0.0f, 1.0f, 0.0f}, 0.5f);

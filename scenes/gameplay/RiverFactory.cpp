@@ -4,7 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "scenes/gameplay/AddMeshRenderer.h"
 #include "scenes/gameplay/MovingGroundLooks.h"
-#include "scenes/gameplay/YawRotation.h"
+#include "scenes/gameplay/PlacedObject.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -50,10 +50,8 @@ void Bank(engine::World& world, engine::GameObject& river, const LevelObjectDefi
 
 engine::GameObject& RiverFactory::Build(engine::World& world, engine::GameObject& level,
                                         const LevelObjectDefinition& object) {
-    engine::GameObject& river = world.CreateObject(object.name, &level);
+    engine::GameObject& river = PlacedObject(world, level, object);
     river.tag = "water";
-    river.transform.SetLocalPosition(object.pose.position);
-    river.transform.SetLocalRotation(YawRotation(object.pose.yaw));
     const glm::vec3 size = object.size;
 
     auto& water = river.AddComponent<engine::BoxCollider>();
